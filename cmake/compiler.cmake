@@ -10,7 +10,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Contraction is off so that a shot gives the same bytes on every processor.
 set(code_flags -std=c++20 -pthread -fPIE -ffp-contract=off -gline-tables-only -gdwarf-4 -fdebug-compilation-dir=.
-    -D_GLIBCXX_ASSERTIONS -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_LEFT_HANDED -DFMT_SHARED)
+    -D_GLIBCXX_ASSERTIONS -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_LEFT_HANDED -DFMT_SHARED -DGTEST_HAS_PTHREAD=1)
 add_link_options(-pthread -fuse-ld=lld-19 -Wl,--as-needed)
 if(BILLIARDS_SANITIZE)
   list(APPEND code_flags -O1 -fsanitize=${BILLIARDS_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -19,7 +19,7 @@ else()
   list(APPEND code_flags -O2)
 endif()
 add_compile_options(${code_flags} -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
-                    -Wno-missing-field-initializers)
+                    -Wno-missing-field-initializers -Wno-range-loop-construct)
 
 find_program(CCACHE ccache)
 if(CCACHE)
