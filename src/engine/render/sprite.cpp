@@ -1,0 +1,37 @@
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, Vec2 pivot) : Sprite(std::move(texture), {}, pivot) {
+  rect = {0, 0, this->texture->Size().x, this->texture->Size().y};
+}
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot)
+    : texture(std::move(texture)), rect(rect), pivot(pivot) {
+  if (!this->texture) throw Error("a sprite needs a texture");
+}
+
+std::shared_ptr<Sprite> Sprite::Copy() const {
+  auto copy = std::make_shared<Sprite>(texture, rect, pivot);
+  copy->name = name;
+  copy->border = border;
+  copy->pixelsPerUnit = pixelsPerUnit;
+  return copy;
+}
+
+Rect Sprite::Uv() const {
+  const Vec2 size = glm::max(texture->Size(), Vec2(1));
+  return {rect.x / size.x, rect.y / size.y, rect.width / size.x, rect.height / size.y};
+}
+
+Rect Sprite::WorldRect() const {
+  const Vec2 size = rect.Size() / pixelsPerUnit;
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::Find(std::string_view spriteName) const {
+  const auto found = std::ranges::find(sprites, spriteName, &Sprite::name);
+  return found == sprites.end() ? nullptr : *found;
+}
+
+}  // namespace engine
