@@ -1,0 +1,114 @@
+// A world of moving spheres and fixed colliders, stepped by its owner. Each contact is resolved at its time of impact,
+// so nothing passes through anything at any speed; contacts at the same time go in the order things were added.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/dynamics/body.h"
+
+namespace engine {
+
+/// `body` has hit either another body or a collider.
+struct Contact {
+  Body& body;
+  Body* otherBody = nullptr;
+  const Collider* collider = nullptr;
+  Vec3 normal;            ///< Towards `body`.
+  Vec3 relativeVelocity;  ///< Of `body`'s centre against the other's, before the impact.
+};
+
+/// Called from inside a step, with every body where it is at that instant. It may change bodies, but may not step the
+/// world, nor add or remove anything.
+class WorldListener {
+ public:
+  virtual ~WorldListener() = default;
+  /// Once for each impact, after it is resolved. Things that stay pressed together report only their first touch.
+  virtual void OnContact(const Contact& contact) = 0;
+  /// The body's sensor has begun to overlap a collider, trigger or solid, of a layer that the body's layer meets.
+  virtual void OnSensorEntry(Body& body, const Collider& collider) = 0;
+};
+
+/// Either `body` or `collider` is set.
+struct CastHit {
+  float distance = 0;  ///< How far the centre got.
+  Vec3 point;
+  Vec3 normal;  ///< Away from what was hit.
+  const Body* body = nullptr;
+  const Collider* collider = nullptr;
+
+  int Layer() const { return body ? body->layer : collider->layer; }
+};
+
+class World {
+ public:
+  struct Settings {
+    Vec3 gravity{0, -9.81f, 0};
+    float bounceThreshold = 0.01f;  ///< A slower impact does not bounce.
+    float sleepThreshold = 0.01f;   ///< A body whose centre and rim stay slower than this falls asleep.
+    float contactOffset = 0.0005f;  ///< Things this near each other count as still touching.
+  };
+
+  World();
+  explicit World(const Settings& settings);
+  ~World();
+
+  /// The references stay good as long as the world, or until the collider is removed.
+  Body& Add(const Body& body);
+  Collider& Add(Collider collider);
+  void Remove(const Collider& collider);
+
+  /// At first every layer meets every layer.
+  void SetLayersMeet(int a, int b, bool meet);
+  void SeparateAllLayers();
+  bool LayersMeet(int a, int b) const { return LayersMetBy(a) & LayerBit(b); }
+
+  void SetListener(WorldListener* listener) { m_listener = listener; }
+  void Step(float seconds);
+
+  /// The first solid thing in the way. Triggers, and whatever the sphere overlaps at its start, are passed through.
+  std::optional<CastHit> CastSphere(Vec3 origin, float radius, Vec3 direction, float reach,
+                                    LayerSet layers = kAllLayers) const;
+  std::optional<CastHit> CastRay(Vec3 origin, Vec3 direction, float reach, LayerSet layers = kAllLayers) const {
+    return CastSphere(origin, 0, direction, reach, layers);
+  }
+
+ private:
+  struct Mover;
+  struct Watch;
+  struct Encounter;
+  using Pair = std::pair<const void*, const void*>;
+
+  LayerSet LayersMetBy(int layer) const { return LayerBit(layer) ? m_layersMet[layer] : 0; }
+  void BeginChange();
+
+  void BeginStep(float seconds);
+  void Travel(float seconds);
+  Encounter NextEncounter(float within);
+  void RefreshWatches(Mover& mover) const;
+  void FindColliderEncounter(Mover& mover, Encounter& first);
+  void Examine(Mover& mover, Watch& watch, float range, Encounter& first) const;
+  void FindBodyEncounter(Encounter& first);
+  void Resolve(const Encounter& encounter, float stepSeconds);
+  bool NoteTouching(Pair pair);
+
+  void SeparateBodies(float seconds);
+  void SeparateFromColliders(Mover& mover, float seconds) const;
+  void EndStep(Mover& mover, float seconds) const;
+
+  Settings m_settings;
+  std::array<LayerSet, kLayerCount> m_layersMet;
+  std::vector<std::unique_ptr<Mover>> m_movers;
+  std::vector<std::unique_ptr<Collider>> m_colliders;
+  WorldListener* m_listener = nullptr;
+  int m_revision = 0;  ///< Counts the changes to colliders and layers.
+  bool m_stepping = false;
+
+  std::vector<Mover*> m_solids;  ///< The active, solid bodies; gathered anew for each search.
+  bool m_bodiesOverlap = false;
+  std::vector<Pair> m_touching, m_touchingBefore;  ///< What collided in this step, and in the one before.
+};
+
+}  // namespace engine

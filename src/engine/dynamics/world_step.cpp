@@ -1,0 +1,280 @@
+// One step of a world: bodies travel in straight lines from encounter to encounter, then overlaps are pushed apart, and
+// friction and drag act for the time that has passed.
+#include "engine/core/error.h"
+#include "engine/dynamics/impulses.h"
+#include "engine/dynamics/mover.h"
+
+namespace engine {
+namespace {
+
+/// Metres a second. Without it a cluster would pass ever smaller impacts back and forth for ever.
+constexpr float kLeastClosingSpeed = 1e-4f;
+/// A step with more encounters than this ends early: bodies lose a little travel rather than pass through something.
+constexpr int kMostEncounters = 1000;
+/// Metres. A shallower overlap is rounding.
+constexpr float kOverlapSlop = 2e-6f;
+/// An overlap that ends by itself within this many seconds is left alone, so that moving bodies do not jump.
+constexpr float kSelfClearingSeconds = 0.03f;
+constexpr float kSecondsToFallAsleep = 0.1f;
+
+float Squared(Vec3 v) { return glm::dot(v, v); }
+
+Vec3 Limited(Vec3 v, float length) { return Squared(v) > length * length ? v * (length / glm::length(v)) : v; }
+
+/// How much of an overlap has to be pushed apart; zero or less for none.
+float StubbornDepth(float gap, float partingSpeed) {
+  return gap < -kOverlapSlop ? -gap - std::max(partingSpeed, 0.f) * kSelfClearingSeconds : 0;
+}
+
+/// Takes the tangent of the half angle from its series: library sines differ from machine to machine.
+Quat Turned(Quat rotation, Vec3 radians) {
+  const Vec3 half = radians / 2.f;
+  const float squared = Squared(half);
+  const Vec3 tangent = half * (1 + squared * (1.f / 3 + squared * (2.f / 15 + squared * (17.f / 315))));
+  return glm::normalize(Quat(1, tangent.x, tangent.y, tangent.z) * rotation);
+}
+
+}  // namespace
+
+void World::Step(float seconds) {
+  if (m_stepping) throw Error("A world cannot be stepped during its step");
+  if (!(seconds > 0)) return;
+  struct Stepping {
+    bool& flag;
+    ~Stepping() { flag = false; }
+  } stepping{m_stepping = true};
+
+  BeginStep(seconds);
+  float remaining = seconds;
+  for (int count = 0; count < kMostEncounters; ++count) {
+    const Encounter encounter = NextEncounter(remaining);
+    Travel(encounter.time);
+    if (!encounter.mover) break;
+    remaining -= encounter.time;
+    Resolve(encounter, seconds);
+  }
+
+  if (m_bodiesOverlap) SeparateBodies(seconds);
+  for (const auto& mover : m_movers) {
+    if (!mover->IsMoving()) continue;
+    if (mover->overlapsCollider) SeparateFromColliders(*mover, seconds);
+    EndStep(*mover, seconds);
+  }
+}
+
+void World::BeginStep(float seconds) {
+  m_touchingBefore.swap(m_touching);
+  m_touching.clear();
+  for (const auto& mover : m_movers) {
+    Body& body = mover->body;
+    if (body.asleep) mover->slowSeconds = 0;
+    if (body.velocity != Vec3(0) || body.spin != Vec3(0)) body.asleep = false;
+    if (!mover->IsMoving()) continue;
+    if (body.hasWeight) body.velocity += m_settings.gravity * seconds;
+    body.spin = Limited(body.spin, body.maxSpin);
+  }
+}
+
+void World::Travel(float seconds) {
+  for (const auto& mover : m_movers) {
+    if (mover->IsMoving()) mover->body.position += mover->body.velocity * seconds;
+  }
+}
+
+World::Encounter World::NextEncounter(float within) {
+  Encounter first{.time = within};
+  m_solids.clear();
+  for (const auto& mover : m_movers) {
+    Body& body = mover->body;
+    if (!body.active) continue;
+    if (body.solid) m_solids.push_back(mover.get());
+    if (body.kinematic) body.Stop();
+    mover->speed = 0;
+    if (!mover->IsMoving()) continue;
+    body.velocity *= body.Freedom();
+    mover->speed = glm::length(body.velocity);
+    FindColliderEncounter(*mover, first);
+  }
+  FindBodyEncounter(first);
+  return first;
+}
+
+void World::RefreshWatches(Mover& mover) const {
+  if (mover.watchedLayer == mover.body.layer && mover.watchedRevision == m_revision) return;
+  std::vector<Watch> watches;
+  for (const auto& collider : m_colliders) {
+    if (!LayersMeet(mover.body.layer, collider->layer)) continue;
+    const auto known = std::ranges::find(mover.watches, collider.get(), &Watch::collider);
+    watches.push_back(known != mover.watches.end() ? *known : Watch{collider.get()});
+  }
+  mover.watches = std::move(watches);
+  mover.watchedLayer = mover.body.layer;
+  mover.watchedRevision = m_revision;
+}
+
+void World::FindColliderEncounter(Mover& mover, Encounter& first) {
+  const Body& body = mover.body;
+  RefreshWatches(mover);
+  mover.odometer += glm::distance(body.position, mover.odometerPosition);
+  mover.odometerPosition = body.position;
+  mover.support = nullptr;
+  mover.overlapsCollider = false;
+
+  const float range = std::max(body.radius, body.sensorRadius) + m_settings.contactOffset + mover.speed * first.time;
+  const double horizon = mover.odometer + range;
+  for (Watch& watch : mover.watches) {
+    if (watch.clearUntil <= horizon) {
+      Examine(mover, watch, range, first);
+    } else {
+      watch.sensed = false;
+    }
+  }
+}
+
+void World::Examine(Mover& mover, Watch& watch, float range, Encounter& first) const {
+  const Body& body = mover.body;
+  const Collider& collider = *watch.collider;
+  const bool collides = body.solid && !collider.trigger;
+  const auto consider = [&](std::optional<Touch> touch, bool bySensor) {
+    if (touch && first.IsLaterThan(touch->time))
+      first = {touch->time, &mover, nullptr, &watch, bySensor, touch->normal};
+  };
+
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const Shape& shape : collider.shapes) {
+    const Proximity proximity = Measure(shape, body.position);
+    nearest = std::min(nearest, proximity.distance);
+    if (proximity.distance > range || !Faces(shape, body.position)) continue;
+    const auto sweep = [&](float radius) {
+      return FirstTouch(shape, {body.position, radius, body.velocity, first.time, kLeastClosingSpeed}, proximity);
+    };
+
+    if (body.sensorRadius > 0 && !watch.sensed) {
+      consider(proximity.distance <= body.sensorRadius ? Touch{} : sweep(body.sensorRadius), true);
+    }
+    if (!collides) continue;
+    const float gap = proximity.distance - body.radius;
+    mover.overlapsCollider |= gap < -kOverlapSlop;
+    if (gap <= m_settings.contactOffset &&
+        glm::dot(proximity.normal, m_settings.gravity * Vec3(body.frozen)) < -0.9f * glm::length(m_settings.gravity)) {
+      mover.support = &collider;
+    }
+    consider(sweep(body.radius), false);
+  }
+  watch.clearUntil = mover.odometer + nearest;
+  if (nearest > body.sensorRadius + m_settings.contactOffset) watch.sensed = false;
+}
+
+void World::FindBodyEncounter(Encounter& first) {
+  m_bodiesOverlap = false;
+  const std::span<Mover*> solids = m_solids;
+  for (size_t i = 0; i < solids.size(); ++i) {
+    Mover& mover = *solids[i];
+    const Body& a = mover.body;
+    for (Mover* other : solids.subspan(i + 1)) {
+      const Body& b = other->body;
+      const float range = a.radius + b.radius + (mover.speed + other->speed) * first.time;
+      if (std::abs(a.position.x - b.position.x) > range || Squared(a.position - b.position) > range * range) continue;
+      if (!(mover.IsMoving() || other->IsMoving()) || !LayersMeet(a.layer, b.layer)) continue;
+
+      const Sphere sphere{b.position, b.radius};
+      const Proximity proximity = sphere.Measure(a.position);
+      m_bodiesOverlap |= proximity.distance - a.radius < -kOverlapSlop;
+      const Sweep sweep{a.position, a.radius, a.velocity - b.velocity, first.time, kLeastClosingSpeed};
+      const auto touch = FirstTouch(sphere, sweep, proximity);
+      if (touch && first.IsLaterThan(touch->time)) first = {touch->time, &mover, other, nullptr, false, touch->normal};
+    }
+  }
+}
+
+void World::Resolve(const Encounter& encounter, float stepSeconds) {
+  Body& body = encounter.mover->body;
+  const Collider* collider = encounter.watch ? encounter.watch->collider : nullptr;
+  if (encounter.bySensor) {
+    encounter.watch->sensed = true;
+    if (m_listener) m_listener->OnSensorEntry(body, *collider);
+    return;
+  }
+
+  Body* other = encounter.other ? &encounter.other->body : nullptr;
+  const Contact contact{body, other, collider, encounter.normal,
+                        other ? body.velocity - other->velocity : body.velocity};
+  // A body that lies on something falls into it by one step's gravity at every step, which must not bounce it.
+  const float settling =
+      body.hasWeight ? -glm::dot(m_settings.gravity * body.Freedom(), contact.normal) * stepSeconds : 0;
+  const bool pressing =
+      -glm::dot(contact.relativeVelocity, contact.normal) < m_settings.bounceThreshold + std::abs(settling);
+  const Surface surface = Mixed(body.surface, other ? other->surface : collider->surface);
+  ResolveImpact(body, other, contact.normal, surface.friction, pressing ? 0 : surface.bounce);
+  body.asleep = false;
+  if (other) other->asleep = false;
+
+  const bool isNew = NoteTouching({&body, other ? static_cast<const void*>(other) : collider});
+  if (m_listener && (isNew || !pressing)) m_listener->OnContact(contact);
+}
+
+/// True when the two collided neither in this step nor in the one before.
+bool World::NoteTouching(Pair pair) {
+  if (std::ranges::count(m_touching, pair)) return false;
+  m_touching.push_back(pair);
+  return !std::ranges::count(m_touchingBefore, pair);
+}
+
+void World::SeparateBodies(float seconds) {
+  for (size_t i = 0; i < m_solids.size(); ++i) {
+    Mover& mover = *m_solids[i];
+    for (Mover* other : std::span(m_solids).subspan(i + 1)) {
+      const Body &a = mover.body, &b = other->body;
+      if (!(mover.IsMoving() || other->IsMoving()) || !LayersMeet(a.layer, b.layer)) continue;
+      const auto [distance, normal] = Sphere{b.position, b.radius}.Measure(a.position);
+      const float depth = StubbornDepth(distance - a.radius, glm::dot(a.velocity - b.velocity, normal));
+      if (depth <= 0) continue;
+      const float share = a.kinematic || b.kinematic ? depth : depth / 2;
+      mover.push += normal * a.Freedom() * share;
+      other->push -= normal * b.Freedom() * share;
+    }
+  }
+  for (Mover* mover : m_solids) {
+    if (mover->push == Vec3(0)) continue;
+    Body& body = mover->body;
+    // Half a radius cannot carry the centre across a thin wall, so the wall can still push it back.
+    body.position +=
+        Limited(std::exchange(mover->push, Vec3(0)), std::min(body.radius / 2, body.maxSeparationSpeed * seconds));
+    body.asleep = false;
+    mover->overlapsCollider = true;
+    RefreshWatches(*mover);
+  }
+}
+
+void World::SeparateFromColliders(Mover& mover, float seconds) const {
+  Body& body = mover.body;
+  const double horizon = mover.odometer + glm::distance(body.position, mover.odometerPosition) + body.radius;
+  for (const Watch& watch : mover.watches) {
+    if (watch.clearUntil > horizon || watch.collider->trigger) continue;
+    for (const Shape& shape : watch.collider->shapes) {
+      if (!Faces(shape, body.position)) continue;
+      const auto [distance, normal] = Measure(shape, body.position);
+      const float depth = StubbornDepth(distance - body.radius, glm::dot(body.velocity, normal));
+      if (depth > 0) body.position += normal * body.Freedom() * std::min(depth, body.maxSeparationSpeed * seconds);
+    }
+  }
+}
+
+void World::EndStep(Mover& mover, float seconds) const {
+  Body& body = mover.body;
+  if (body.spin != Vec3(0)) body.rotation = Turned(body.rotation, body.spin * seconds);
+  body.velocity /= 1 + body.drag * seconds;
+  body.spin /= 1 + body.angularDrag * seconds;
+  if (mover.support && body.hasWeight) {
+    const float gravity = glm::length(m_settings.gravity);
+    const float friction = Mixed(body.surface, mover.support->surface).friction;
+    Rub(body, nullptr, -m_settings.gravity / gravity, friction * body.mass * gravity * seconds);
+  }
+
+  const float threshold = m_settings.sleepThreshold * m_settings.sleepThreshold;
+  const bool slow = Squared(body.velocity) < threshold && Squared(body.spin * body.radius) < threshold;
+  mover.slowSeconds = slow ? mover.slowSeconds + seconds : 0;
+  if (mover.slowSeconds >= kSecondsToFallAsleep) body.Sleep();
+}
+
+}  // namespace engine
