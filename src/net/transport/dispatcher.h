@@ -1,0 +1,94 @@
+// The interface of every message connection.
+#pragma once
+
+#include <vector>
+
+#include "net/records/xconvert.h"
+#include "net/transport/held.h"
+#include "net/transport/messages.h"
+
+namespace net {
+
+/// An HTTP proxy in front of the game server.
+struct ProxyInfo {
+  std::string szProxyIp;  ///< Dotted.
+  int32_t iProxyIp = 0;   ///< The same address, its first number in the lowest byte.
+  int32_t iProxyPort = 0;
+  int32_t iState = 0;  ///< The list's owner passes on no proxy in state 2.
+};
+
+/// Records of any types that travel back to back as one message.
+class RecordList {
+ public:
+  RecordList() = default;
+  explicit RecordList(const Record auto&... records) { (Add(records), ...); }
+
+  void Add(const Record auto& record) { RecordWriter{m_bytes}(record); }
+  bool IsEmpty() const { return m_bytes.empty(); }
+  const Bytes& Joined() const { return m_bytes; }
+
+ private:
+  Bytes m_bytes;
+};
+
+/// A transport. An operation that means nothing to one kind of transport does nothing there.
+class IDispatcher {
+ public:
+  static constexpr int kNotConnected = -1;
+  static constexpr int kSendFailed = -3;
+
+  virtual ~IDispatcher() = default;
+
+  /// Both say whether the transport counts itself connected.
+  virtual bool Connect(const std::string& host, uint32_t port) = 0;
+  virtual bool Connect(const std::string& url, const std::string& backupUrl) = 0;
+  /// Drops the link and connects elsewhere; a proxy is asked for the intranet address.
+  virtual void ChangeConnect(const std::string& /*host*/, uint32_t /*port*/, const std::string& /*intranetHost*/,
+                             uint32_t /*intranetPort*/) {}
+
+  /// Each gives the number of bytes handed on, kNotConnected or kSendFailed. The transport fills in the header.
+  int SendMsg(const Record auto& record, int msgType) { return SendBytes(XConvert::ToByte(record), msgType); }
+  int SendMsg(const RecordList& records, int msgType) { return SendList(records, msgType); }
+  int SendMsg(Bytes message, int msgType) { return SendBytes(std::move(message), msgType); }
+
+  /// Holds back all but the lock-exempt messages. It is a flag, not a count.
+  virtual void LockMsg() = 0;
+  virtual void UnlockMsg() = 0;
+  /// Drops every queued message and status event.
+  virtual void CleanAllMsg() = 0;
+  virtual void Close() {}
+  virtual bool IsConnect() const = 0;
+  /// The proxies to fall back on, and the address that they are asked to reach.
+  virtual void SetProxyServerInfo(std::vector<ProxyInfo> /*proxies*/, const std::string& /*aimHost*/, int /*aimPort*/) {
+  }
+  /// Takes the next message that may be delivered now.
+  virtual std::optional<Decompression> GetMsg() = 0;
+  virtual std::optional<SocketStatusInfo> GetSocketStatus() = 0;
+  virtual void AddNoLockMsgType(int /*msgType*/) {}
+
+ protected:
+  virtual int SendBytes(Bytes message, int msgType) = 0;
+  virtual int SendList(const RecordList& records, int msgType) = 0;
+};
+
+/// The three queues of a transport, and the order in which they are drained.
+class QueuedDispatcher : public IDispatcher {
+ public:
+  void LockMsg() override { m_isLock = true; }
+  void UnlockMsg() override { m_isLock = false; }
+  void CleanAllMsg() override;
+  std::optional<Decompression> GetMsg() override;
+  std::optional<SocketStatusInfo> GetSocketStatus() override { return m_queSocketExp.Pop(); }
+
+ protected:
+  MsgQueue m_queMsg;
+  MsgQueue m_queNoLockMsg;
+  StatusQueue m_queSocketExp;
+
+ private:
+  bool m_isLock = false;
+};
+
+using DispatcherRef = Held<IDispatcher>;
+
+}  // namespace net

@@ -1,0 +1,68 @@
+// The receivers of a scene's messages, and the broadcast that reaches them. Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "net/transport/held.h"
+#include "net/transport/messages.h"
+
+namespace net {
+
+/// Every receiver sees every message, and switches on its type.
+class IMsgReceiver {
+ public:
+  virtual ~IMsgReceiver() = default;
+  /// `msg` is the whole message, header included, and is good for this call only; `key` names the transport.
+  virtual void HandleNetMsg(int msgType, ByteView msg, const std::string& key) = 0;
+  virtual void HandleInsideMsg(const std::string& msgType, const MsgContent& content) = 0;
+  virtual void UpdateFiftyMs() = 0;
+};
+
+/// Keeps protocol state; served first.
+class IGameLogicCommand : public IMsgReceiver {};
+/// Drives views.
+class IGameLogicMediator : public IMsgReceiver {};
+
+using CommandRef = Held<IGameLogicCommand>;
+using MediatorRef = Held<IGameLogicMediator>;
+
+/// Takes the messages of one transport key.
+class IHandleMsgDispatcher {
+ public:
+  virtual ~IHandleMsgDispatcher() = default;
+  virtual void HandleMsgDispatcher(int msgType, ByteView msg) = 0;
+  virtual void HandleInteralMsgDispatcher(const std::string& msgType, const MsgContent& content) = 0;
+  virtual const std::string& GetKey() const = 0;
+};
+
+/// Passes each message to every command and then every mediator. What a receiver throws ends the broadcast.
+class BaseHandleMsgDispatcher : public IHandleMsgDispatcher {
+ public:
+  BaseHandleMsgDispatcher(std::vector<MediatorRef> mediators, std::vector<CommandRef> commands, std::string key);
+
+  void HandleMsgDispatcher(int msgType, ByteView msg) override;
+  void HandleInteralMsgDispatcher(const std::string& msgType, const MsgContent& content) override;
+  const std::string& GetKey() const override { return m_dispatcherKey; }
+
+ private:
+  void Broadcast(const std::function<void(IMsgReceiver&)>& deliver) const;
+
+  const std::string m_dispatcherKey;
+  const std::vector<CommandRef> m_lisGameLogicCommand;
+  const std::vector<MediatorRef> m_lisGameLogicMediator;
+};
+
+/// In-process messages, delivered before the send returns.
+class InsideMsgUtil {
+ public:
+  /// Replaces an earlier handler under the same key.
+  static void RegisterHandleMsgDispatcher(std::shared_ptr<IHandleMsgDispatcher> handler);
+  static void RegisterDefaultHandleMsgDispatcher(std::shared_ptr<IHandleMsgDispatcher> handler);
+
+  static void SendInsideMsg(const std::string& msgType, const MsgContent& content = {});
+  static void SendInsideMsg(const std::string& msgType, const MsgContent& content, const std::string& handlerKey);
+};
+
+}  // namespace net
