@@ -1,0 +1,7 @@
+#include "module/types.h"
+
+namespace module {
+
+void RegisterTypes() {}
+
+}  // namespace module
