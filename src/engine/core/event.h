@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Callable;
+
 enum class ListenerId : uint64_t { None };
 
 /// What every Event has, whatever its arguments.
@@ -24,8 +26,12 @@ class EventBase {
   void Remove(ListenerId id);
   /// Removes the listeners that were added with this owner.
   void Remove(const Owner& owner);
+  /// Removes the newest listener that stands for this callback.
+  void Remove(const Callable& callback);
   void Clear();
   bool IsEmpty() const;
+  /// The callbacks of the listeners that came from templates and scripts.
+  std::vector<std::shared_ptr<Callable>> Callbacks() const;
 
  protected:
   struct Listener {
@@ -34,12 +40,13 @@ class EventBase {
     bool IsLive() const { return !removed && owner.IsAlive(); }
 
     Owner owner;
+    std::shared_ptr<Callable> callback;
     ListenerId id = ListenerId::None;
     bool removed = false;
   };
   using Listeners = std::vector<std::shared_ptr<Listener>>;
 
-  ListenerId Insert(std::shared_ptr<Listener> listener);
+  ListenerId Insert(std::shared_ptr<Listener> listener, std::shared_ptr<Callable> callback);
   Listeners Snapshot() const { return m_listeners; }
 
  private:
@@ -53,8 +60,9 @@ class EventBase {
 template <class... Args>
 class Event : public EventBase {
  public:
-  ListenerId Add(Owner owner, std::function<void(Args...)> function) {
-    return Insert(std::make_shared<Typed>(std::move(owner), std::move(function)));
+  /// `callback` is for the type registry: what `function` calls, by which it can be found again.
+  ListenerId Add(Owner owner, std::function<void(Args...)> function, std::shared_ptr<Callable> callback = nullptr) {
+    return Insert(std::make_shared<Typed>(std::move(owner), std::move(function)), std::move(callback));
   }
 
   /// `button->Clicked.Add(this, &Panel::Close)`.
