@@ -18,8 +18,9 @@ if(BILLIARDS_SANITIZE)
 else()
   list(APPEND code_flags -O2)
 endif()
+# Deprecation warnings are off because this standard library raises one itself, in std::stable_sort.
 add_compile_options(${code_flags} -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
-                    -Wno-missing-field-initializers -Wno-range-loop-construct)
+                    -Wno-missing-field-initializers -Wno-range-loop-construct -Wno-deprecated-declarations)
 
 find_program(CCACHE ccache)
 if(CCACHE)

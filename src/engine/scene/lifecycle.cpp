@@ -63,8 +63,8 @@ void Lifecycle::Attach(SceneObject& object, std::unique_ptr<Component> owned) {
 }
 
 void Lifecycle::UpdateActiveFlags(SceneObject& object, Components& toCreate, Components& changed) {
-  const bool active = object.m_activeSelf && !object.m_assembling && !object.m_dying && object.m_parent &&
-                      object.m_parent->m_active;
+  const bool active =
+      object.m_activeSelf && !object.m_assembling && !object.m_dying && object.m_parent && object.m_parent->m_active;
   if (active == object.m_active) return;
   object.m_active = active;
   for (const auto& component : object.m_components) {

@@ -142,7 +142,8 @@ bool SceneObject::Send(std::string_view method, Arguments arguments) {
     Guarded(overloads->name.c_str(), [&] {
       const bool takesNothing = !overloads->Choose(arguments, true) && overloads->Choose({}, true);
       const Value result = overloads->Call(component.Get(), takesNothing ? Arguments() : arguments);
-      if (component && dynamic_cast<RoutineValue*>(result.GetObject())) component->StartRoutine(FromValue<Routine>(result));
+      if (component && dynamic_cast<RoutineValue*>(result.GetObject()))
+        component->StartRoutine(FromValue<Routine>(result));
     });
   }
   return received;
@@ -197,7 +198,8 @@ const Mat4& SceneObject::WorldMatrix() const {
 }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
-  const Vec3 scaled = glm::conjugate(m_rotation) * ((m_parent ? m_parent->ToLocal(worldPoint) : worldPoint) - m_position);
+  const Vec3 scaled =
+      glm::conjugate(m_rotation) * ((m_parent ? m_parent->ToLocal(worldPoint) : worldPoint) - m_position);
   return glm::mix(scaled / m_scale, Vec3(0), glm::equal(m_scale, Vec3(0)));
 }
 

@@ -87,7 +87,8 @@ class Template::Builder {
 
   void Apply(const Place& place, const Value& node) {
     if (!node.If<ValueMap>()) read::Refuse(node, "an object");
-    if (!node["template"].IsNil()) Located(place, "template", [&] { ApplyNested(place, read::Text(node["template"])); });
+    if (!node["template"].IsNil())
+      Located(place, "template", [&] { ApplyNested(place, read::Text(node["template"])); });
     for (const auto& [key, value] : *node.If<ValueMap>()) {
       Located(place, key, [&] { NamesComponent(key) ? AddComponent(place, key, value) : ApplyKey(place, key, value); });
     }
@@ -150,13 +151,15 @@ class Template::Builder {
       for (const auto& [name, value] : read::Map(*members)) {
         Located(place, type->name + "." + name, [&] {
           const EventInfo* event = type->FindEvent(name);
-          event ? Bind(place, *event, *component, value) : SetField(*component, name, ResolveField(place, *type, name, value));
+          event ? Bind(place, *event, *component, value)
+                : SetField(*component, name, ResolveField(place, *type, name, value));
         });
       }
     });
   }
 
-  /// "Method" on the template's root, "path:Method", {"target": path, "call": method, "args": [...]}, or a list of them.
+  /// "Method" on the template's root, "path:Method", {"target": path, "call": method, "args": [...]}, or a list of
+  /// them.
   void Bind(const Place& place, const EventInfo& event, Component& component, const Value& value) {
     if (const auto* list = value.If<ValueList>()) {
       for (const Value& item : *list) Bind(place, event, component, item);
@@ -174,7 +177,8 @@ class Template::Builder {
       if (colon != std::string::npos) path = text.substr(0, colon);
       binding->method = text.substr(colon + 1);
     }
-    if (m_checking && !AnyTypeHasMethod(binding->method)) throw FormatError("no type has a method \"{}\"", binding->method);
+    if (m_checking && !AnyTypeHasMethod(binding->method))
+      throw FormatError("no type has a method \"{}\"", binding->method);
     binding->target = ObjectAt(place, path);
     event.add(component, binding->target, binding);
   }
@@ -198,11 +202,15 @@ class Template::Builder {
   Value Resolve(const Place& place, const Shape& shape, const Value& value) {
     if (value.IsNil()) return value;
     switch (shape.kind) {
-      case Shape::Kind::Optional: return Resolve(place, *shape.element, value);
-      case Shape::Kind::Handle: return ResolveHandle(place, shape, read::Text(value));
-      case Shape::Kind::Struct: return ResolveInline(place, shape, value);
+      case Shape::Kind::Optional:
+        return Resolve(place, *shape.element, value);
+      case Shape::Kind::Handle:
+        return ResolveHandle(place, shape, read::Text(value));
+      case Shape::Kind::Struct:
+        return ResolveInline(place, shape, value);
       case Shape::Kind::Shared:
-        return value.If<ValueMap>() ? ResolveInline(place, shape, value) : Asset(place, read::Text(value), *shape.type).get();
+        return value.If<ValueMap>() ? ResolveInline(place, shape, value)
+                                    : Asset(place, read::Text(value), *shape.type).get();
       case Shape::Kind::List: {
         ValueList items;
         for (const Value& item : read::List(value)) items.push_back(Resolve(place, *shape.element, item));
@@ -213,7 +221,8 @@ class Template::Builder {
         for (const auto& [key, item] : read::Map(value)) entries.push_back({key, Resolve(place, *shape.element, item)});
         return entries;
       }
-      default: return value;
+      default:
+        return value;
     }
   }
 
@@ -293,8 +302,9 @@ void Template::InstantiateAsScene() const {
 void Template::Check() const { Builder(/*checking=*/true).Build(*this, nullptr).DestroyNow(); }
 
 void Template::Describe(Type<Template>& type) {
-  type.Property("name", &Template::Name)
-      .Method("Instantiate", [](Template& self, Ref<SceneObject> parent) { return self.Instantiate(parent); });
+  type.Property("name", &Template::Name).Method("Instantiate", [](Template& self, Ref<SceneObject> parent) {
+    return self.Instantiate(parent);
+  });
 }
 
 }  // namespace engine

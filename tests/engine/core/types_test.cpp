@@ -93,8 +93,10 @@ TEST(Json, KeepsOrderAndWholeNumbers) {
 }
 
 TEST(Json, RefusesBadTextWithoutQuotingIt) {
-  for (const std::string& text : {std::string(R"({"token": "secret)"), std::string(100'000, '['), std::string("1e999"), std::string()}) {
-    EXPECT_THAT([&] { ParseJson(text); }, testing::ThrowsMessage<FormatError>(testing::Not(testing::HasSubstr("secret"))));
+  for (const std::string& text :
+       {std::string(R"({"token": "secret)"), std::string(100'000, '['), std::string("1e999"), std::string()}) {
+    EXPECT_THAT([&] { ParseJson(text); },
+                testing::ThrowsMessage<FormatError>(testing::Not(testing::HasSubstr("secret"))));
   }
 }
 

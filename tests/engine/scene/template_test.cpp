@@ -63,8 +63,7 @@ class Templates : public support::EngineTest {
 
   std::shared_ptr<Picture> m_picture = std::make_shared<Picture>();
   AssetResolver m_resolver = [this](const std::string& name, const std::type_info&) { return Resolve(name); };
-  std::map<std::string, std::string> m_files{{"loop", R"({"children": [{"template": "loop"}]})"},
-                                             {"pair", R"({
+  std::map<std::string, std::string> m_files{{"loop", R"({"children": [{"template": "loop"}]})"}, {"pair", R"({
     "Lamp": {"watts": 40, "mood": "Wild", "tint": "#ff000080", "twin": "Small", "picture": "picture",
              "route": [{"seconds": 2, "place": "Small"}]},
     "children": [{"name": "Small", "position": [1, 2], "Lamp": {"twin": "/", "Switched": "Brighten"}}]})"}};
@@ -98,7 +97,8 @@ TEST_F(Templates, AClassIsBuiltCopiedAndCalledFromItsDescriptionAlone) {
 TEST_F(Templates, ANestedTemplateKeepsItsOwnRootAndTakesChanges) {
   const auto room = Build(R"({"children": [
     {"name": "Left", "template": "pair", "Lamp": {"watts": 60}, "with": {"Small": {"Lamp": {"watts": 7}}}},
-    {"template": "pair", "active": false}]})", m_resolver);
+    {"template": "pair", "active": false}]})",
+                          m_resolver);
 
   EXPECT_EQ(room->At("Left")->GetAll<Lamp>().size(), 1u);
   EXPECT_EQ(room->At<Lamp>("Left")->wattsAtCreation, 60);
@@ -134,7 +134,8 @@ TEST_F(Templates, AHeldSceneTakesOverAtTheEndOfTheFrameAndSparesWhatIsKept) {
   const auto old = SceneObject::Create("Old");
   SceneObject::Create("Kept", old)->KeepAcrossScenes();
   const auto load = Scenes::Load(Template::Parse("Next.scene.json", R"({"children": [
-    {"name": "A", "Lamp": {"twin": "/B"}}, {"name": "B", "Lamp": {}}]})"), /*activate=*/false);
+    {"name": "A", "Lamp": {"twin": "/B"}}, {"name": "B", "Lamp": {}}]})"),
+                                 /*activate=*/false);
 
   RunFrames(3);
   load->Activate();

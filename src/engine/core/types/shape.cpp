@@ -55,28 +55,46 @@ Fit FitOf(const Value& value, const Shape& shape) {
   using enum Shape::Kind;
   switch (shape.kind) {
     case Any:
-    case Rest: return Fit::Converts;
-    case Bool: return Rank(value, Kind::Bool, {Kind::Nil});
-    case Int: return Rank(value, Kind::Int, {Kind::Float});
-    case Float: return Rank(value, Kind::Float, {Kind::Int});
-    case Text: return Rank(value, Kind::Text, {Kind::Nil, Kind::Bytes});
-    case Bytes: return Rank(value, Kind::Bytes, {Kind::Nil, Kind::Text});
-    case Vec2: return Rank(value, Kind::Vec2, {Kind::Vec3, Kind::Vec4, Kind::List, Kind::Map});
-    case Vec3: return Rank(value, Kind::Vec3, {Kind::Vec2, Kind::Vec4, Kind::List, Kind::Map});
-    case Vec4: return Rank(value, Kind::Vec4, {Kind::Vec2, Kind::Vec3, Kind::List, Kind::Map});
-    case Quat: return Rank(value, Kind::Quat, {Kind::Vec3, Kind::List});
-    case Color: return Rank(value, Kind::Color, {Kind::Text, Kind::List});
-    case Rect: return Rank(value, Kind::Rect, {Kind::List});
-    case Enum: return std::min(Fit::Converts, Rank(value, Kind::Int, {Kind::Text}));
-    case List: return FitOfList(value, *shape.element);
-    case Map: return IsEmptyTable(value) ? Fit::Converts : Rank(value, Kind::Map);
-    case Optional: return value.IsNil() ? Fit::Exact : FitOf(value, *shape.element);
+    case Rest:
+      return Fit::Converts;
+    case Bool:
+      return Rank(value, Kind::Bool, {Kind::Nil});
+    case Int:
+      return Rank(value, Kind::Int, {Kind::Float});
+    case Float:
+      return Rank(value, Kind::Float, {Kind::Int});
+    case Text:
+      return Rank(value, Kind::Text, {Kind::Nil, Kind::Bytes});
+    case Bytes:
+      return Rank(value, Kind::Bytes, {Kind::Nil, Kind::Text});
+    case Vec2:
+      return Rank(value, Kind::Vec2, {Kind::Vec3, Kind::Vec4, Kind::List, Kind::Map});
+    case Vec3:
+      return Rank(value, Kind::Vec3, {Kind::Vec2, Kind::Vec4, Kind::List, Kind::Map});
+    case Vec4:
+      return Rank(value, Kind::Vec4, {Kind::Vec2, Kind::Vec3, Kind::List, Kind::Map});
+    case Quat:
+      return Rank(value, Kind::Quat, {Kind::Vec3, Kind::List});
+    case Color:
+      return Rank(value, Kind::Color, {Kind::Text, Kind::List});
+    case Rect:
+      return Rank(value, Kind::Rect, {Kind::List});
+    case Enum:
+      return std::min(Fit::Converts, Rank(value, Kind::Int, {Kind::Text}));
+    case List:
+      return FitOfList(value, *shape.element);
+    case Map:
+      return IsEmptyTable(value) ? Fit::Converts : Rank(value, Kind::Map);
+    case Optional:
+      return value.IsNil() ? Fit::Exact : FitOf(value, *shape.element);
     case Handle:
-    case Shared: return FitOfObject(value, shape);
+    case Shared:
+      return FitOfObject(value, shape);
     case Struct:
       if (value.GetObject()) return shape.accepts(*value.GetObject()) ? Fit::Exact : Fit::None;
       return value.If<ValueMap>() ? Fit::Converts : Fit::None;
-    case Callback: return Rank(value, Kind::Callback, {Kind::Nil});
+    case Callback:
+      return Rank(value, Kind::Callback, {Kind::Nil});
   }
   return Fit::None;
 }

@@ -42,8 +42,8 @@ constexpr const Shape* ShapeOf() {
 
 }  // namespace detail
 
-/// T is an Object, which values refer to, or a plain struct, which they copy. Wherever a method is asked for, a function
-/// or a lambda without captures whose first parameter is `T&` will do.
+/// T is an Object, which values refer to, or a plain struct, which they copy. Wherever a method is asked for, a
+/// function or a lambda without captures whose first parameter is `T&` will do.
 template <class T>
 class Type {
  public:
@@ -75,7 +75,8 @@ class Type {
         return T{std::forward<Parameters>(parameters)...};
       }
     };
-    m_info.constructors.methods.push_back(StaticInfo(construct, detail::TypeList<Parameters...>(), std::move(defaults)));
+    m_info.constructors.methods.push_back(
+        StaticInfo(construct, detail::TypeList<Parameters...>(), std::move(defaults)));
     return *this;
   }
 
@@ -113,12 +114,14 @@ class Type {
   /// reference to anything but an Object is an out-value.
   template <class Function>
   Type& Method(std::string name, Function function, ValueList defaults = {}) {
-    return AddMethod(std::move(name), MemberInfo(function, decltype(detail::ParametersOf(function))(), std::move(defaults)));
+    return AddMethod(std::move(name),
+                     MemberInfo(function, decltype(detail::ParametersOf(function))(), std::move(defaults)));
   }
 
   template <class Function>
   Type& Static(std::string name, Function function, ValueList defaults = {}) {
-    return AddMethod(std::move(name), StaticInfo(function, decltype(detail::ParametersOf(function))(), std::move(defaults)));
+    return AddMethod(std::move(name),
+                     StaticInfo(function, decltype(detail::ParametersOf(function))(), std::move(defaults)));
   }
 
   template <class Getter>
@@ -142,11 +145,12 @@ class Type {
 
   template <class Class, class... Args>
   Type& Event(std::string name, engine::Event<Args...> Class::* member) {
-    m_info.events.push_back({std::move(name), [member](Object& self) -> EventBase& { return Self(&self).*member; },
-                             [member](Object& self, Owner owner, Callback callback) {
-                               auto typed = FromValue<std::function<void(Args...)>>(callback);
-                               return (Self(&self).*member).Add(std::move(owner), std::move(typed), std::move(callback));
-                             }});
+    m_info.events.push_back(
+        {std::move(name), [member](Object& self) -> EventBase& { return Self(&self).*member; },
+         [member](Object& self, Owner owner, Callback callback) {
+           auto typed = FromValue<std::function<void(Args...)>>(callback);
+           return (Self(&self).*member).Add(std::move(owner), std::move(typed), std::move(callback));
+         }});
     return *this;
   }
 

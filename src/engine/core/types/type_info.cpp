@@ -50,7 +50,8 @@ ValueList Completed(const MethodInfo& method, Arguments arguments) {
   const size_t count = FixedCount(method);
   ValueList completed;
   for (size_t i = 0; i < count; ++i) completed.push_back(i < arguments.size() ? arguments[i] : Omitted(method, i));
-  if (TakesRest(method)) completed.push_back(ValueList(arguments.begin() + std::min(count, arguments.size()), arguments.end()));
+  if (TakesRest(method))
+    completed.push_back(ValueList(arguments.begin() + std::min(count, arguments.size()), arguments.end()));
   return completed;
 }
 
@@ -90,7 +91,8 @@ Value Overloads::Call(Object* self, Arguments arguments, ValueList* outs) const 
     for (const Value& argument : arguments) kinds += (kinds.empty() ? "" : ", ") + argument.KindName();
     throw TypeError("{} cannot be called with ({})", name, kinds);
   }
-  if (arguments.size() == method->parameters.size() && !TakesRest(*method)) return method->invoke(self, arguments, outs);
+  if (arguments.size() == method->parameters.size() && !TakesRest(*method))
+    return method->invoke(self, arguments, outs);
   return method->invoke(self, Completed(*method, arguments), outs);
 }
 

@@ -30,9 +30,10 @@ Value::~Value() = default;
 
 std::string Value::KindName() const {
   if (const Object* object = GetObject()) return ReadableName(typeid(*object));
-  constexpr const char* kNames[] = {"nothing",  "a flag",      "an integer", "a number",   "a text",   "bytes",
-                                    "a Vec2",   "a Vec3",      "a Vec4",     "a rotation", "a colour", "a rectangle",
-                                    "a list",   "a map",       "a destroyed object",       "a function"};
+  constexpr const char* kNames[] = {"nothing",   "a flag",      "an integer", "a number", "a text",
+                                    "bytes",     "a Vec2",      "a Vec3",     "a Vec4",   "a rotation",
+                                    "a colour",  "a rectangle", "a list",     "a map",    "a destroyed object",
+                                    "a function"};
   return kNames[m_data.index()];
 }
 

@@ -38,7 +38,24 @@ struct ObjectValue {
 /// ToValue and FromValue (convert.h) go between this and C++ types.
 class Value {
  public:
-  enum class Kind { Nil, Bool, Int, Float, Text, Bytes, Vec2, Vec3, Vec4, Quat, Color, Rect, List, Map, Object, Callback };
+  enum class Kind {
+    Nil,
+    Bool,
+    Int,
+    Float,
+    Text,
+    Bytes,
+    Vec2,
+    Vec3,
+    Vec4,
+    Quat,
+    Color,
+    Rect,
+    List,
+    Map,
+    Object,
+    Callback
+  };
 
   Value();
   Value(std::nullptr_t) : Value() {}
@@ -83,8 +100,8 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
-  std::variant<std::monostate, bool, int64_t, double, std::string, Bytes, Vec2, Vec3, Vec4, Quat, Color, Rect, ValueList,
-               ValueMap, ObjectValue, Callback>
+  std::variant<std::monostate, bool, int64_t, double, std::string, Bytes, Vec2, Vec3, Vec4, Quat, Color, Rect,
+               ValueList, ValueMap, ObjectValue, Callback>
       m_data;
 };
 

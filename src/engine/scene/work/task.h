@@ -61,7 +61,8 @@ class Task {
   /// Calls `done` when it has ended, and never inside this call.
   void Then(Owner owner, std::function<void(const Task&)> done) const {
     // The listener must not keep the state that keeps it; the state is alive whenever it calls.
-    m_state->Then(std::move(owner), [state = std::weak_ptr(m_state), done = std::move(done)] { done(Task(state.lock())); });
+    m_state->Then(std::move(owner),
+                  [state = std::weak_ptr(m_state), done = std::move(done)] { done(Task(state.lock())); });
   }
 
   auto operator co_await() const {
@@ -150,7 +151,8 @@ Task<T> RunInBackground(Function work) {
         work();
         MainThread::Post([promise = std::move(promise)] { promise.Resolve(); });
       } else {
-        MainThread::Post([result = work(), promise = std::move(promise)]() mutable { promise.Resolve(std::move(result)); });
+        MainThread::Post(
+            [result = work(), promise = std::move(promise)]() mutable { promise.Resolve(std::move(result)); });
       }
     } catch (...) {
       MainThread::Post([promise = std::move(promise), error = std::current_exception()] { promise.Fail(error); });
