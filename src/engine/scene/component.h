@@ -89,6 +89,7 @@ class Component : public Object {
   bool m_listed = false;  ///< In the frame loop's list.
   bool m_started = false;
   bool m_dying = false;
+  bool m_ended = false;
 };
 
 }  // namespace engine

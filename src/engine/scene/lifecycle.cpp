@@ -98,6 +98,10 @@ void Lifecycle::Create(Component& component) {
   Call(component, &Component::OnCreate);
 }
 
+void Lifecycle::End(Component& component) {
+  if (component.m_created && !std::exchange(component.m_ended, true)) Call(component, &Component::OnDestroy);
+}
+
 void Lifecycle::RefreshRunning(Component& component) {
   const bool running = component.m_created && component.m_enabled && !component.m_dying && component.m_object->m_active;
   if (running == component.m_running) return;
@@ -165,7 +169,8 @@ void Lifecycle::Destroy(std::span<SceneObject* const> candidates) {
     root->Visit([&](SceneObject& object) {
       object.m_dying = true;
       for (const auto& component : object.m_components) {
-        if (!std::exchange(component->m_dying, true)) components.push_back(component.get());
+        component->m_dying = true;
+        components.push_back(component.get());
       }
     });
   }
@@ -174,7 +179,7 @@ void Lifecycle::Destroy(std::span<SceneObject* const> candidates) {
     if (component) RefreshRunning(*component);
   }
   for (const auto& component : components) {
-    if (component && component->m_created) Call(*component, &Component::OnDestroy);
+    if (component) End(*component);
   }
   for (SceneObject* root : roots) {
     if (root->IsAlive()) Bury(*root);
@@ -195,7 +200,7 @@ void Lifecycle::Bury(SceneObject& root) {
 void Lifecycle::Destroy(Component& component) {
   if (std::exchange(component.m_dying, true)) return;
   RefreshRunning(component);
-  if (component.m_created) Call(component, &Component::OnDestroy);
+  End(component);
   if (!component.IsAlive()) return;  // Its callbacks destroyed the whole object.
   component.Expire();
   SceneObject& object = *component.m_object;

@@ -46,6 +46,7 @@ class Lifecycle {
   void UpdateActiveFlags(SceneObject& object, Components& toCreate, Components& changed);
   void Wake(const Components& toCreate, const Components& changed);
   void Create(Component& component);
+  void End(Component& component);
   void RunEach(void (Component::*callback)());
   void Announce(const std::function<void(Component&)>& call);
   void NotifyChildrenChanged(const SceneObject& parent);
