@@ -40,6 +40,21 @@ bool Bitmap::IsOpaque() const {
   return std::ranges::all_of(m_pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
+void Bitmap::MultiplyByAlpha() {
+  for (Pixel& pixel : m_pixels) {
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+  }
+}
+
+void Bitmap::DivideByAlpha() {
+  for (Pixel& pixel : m_pixels) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+      *channel = std::min((*channel * 255 + pixel.a / 2) / pixel.a, 255);
+    }
+  }
+}
+
 void Bitmap::Paste(const Bitmap& source, int x, int y) {
   const PixelRect area = Bounds().Intersect({x, y, source.m_width, source.m_height});
   for (int row = area.y; row < area.y + area.height; ++row) {

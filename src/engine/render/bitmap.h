@@ -57,6 +57,9 @@ class Bitmap {
   Pixel At(int x, int y) const { return m_pixels[Index(x, y)]; }
 
   bool IsOpaque() const;
+  /// To and from the premultiplied colours that rasterisers work in.
+  void MultiplyByAlpha();
+  void DivideByAlpha();
   /// Replaces pixels, with the bottom left corner of `source` at (x, y). What falls outside is left out.
   void Paste(const Bitmap& source, int x, int y);
   /// What lies outside this picture comes out transparent.

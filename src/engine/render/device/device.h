@@ -1,0 +1,96 @@
+// The one place that issues draw calls. It needs a current OpenGL ES 3 context for as long as it lives.
+#pragma once
+
+#include <map>
+
+#include "engine/render/device/program.h"
+#include "engine/render/device/surface.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// Triangles and all that says how to draw them. It owns nothing but the texture.
+struct DrawCall {
+  std::span<const Vertex> vertices;
+  std::span<const Vec3> normals;
+  std::span<const uint32_t> indices;
+  Mat4 model{1};
+  const Material* material = nullptr;
+  const ShaderValues* overrides = nullptr;  ///< These come before the material's values.
+  std::shared_ptr<Texture> texture;         ///< Comes before the material's "_MainTex".
+  Color tint = kWhite;
+  std::optional<Rect> clip;  ///< In the model's x-y plane.
+  Stencil stencil;
+  bool solid = false;  ///< No vertex is translucent, so an opaque texture needs no blending.
+};
+
+/// Where draw calls land, and how they are seen.
+struct View {
+  std::shared_ptr<TargetTexture> target;  ///< None is the picture of the screen.
+  PixelRect viewport;
+  Mat4 worldToView{1};
+  Mat4 projection{1};
+};
+
+class Device {
+ public:
+  Device();
+
+  const std::string& Version() const { return m_version; }
+  bool IsSoftware() const { return m_software; }
+
+  /// Starts a picture of the screen, in the window's back buffer or off the screen.
+  void BeginPicture(int width, int height, bool inWindow, int samples, int anisotropy);
+  void EndPicture();
+  /// The last picture that was drawn off the screen. Waits for the driver, as Finish does.
+  Bitmap ReadPicture() const;
+  Bitmap Read(const std::shared_ptr<TargetTexture>& target);
+  void Finish();
+
+  void SetView(const View& view);
+  /// These two clear the viewport. Depth and stencil are cleared only once a draw call needs them.
+  void ClearColor(Color color);
+  void ClearDepthAndStencil() { m_depthIsStale = true; }
+  /// `globals` are the last place where a uniform's value is looked for.
+  void Draw(const DrawCall& call, const ShaderValues& globals);
+  /// Softens the jagged edges in the viewport, over `reach` pixels each way.
+  void FilterEdges(float reach);
+
+  /// What every shader may read beside the view and the model: the light and the time.
+  ShaderValues& FrameValues() { return m_values; }
+  /// Since BeginPicture.
+  int DrawCalls() const { return m_drawCalls; }
+
+ private:
+  /// The keys keep nothing alive; entries whose key has gone are dropped at the next picture.
+  template <class Key, class Value>
+  using Cache = std::map<std::weak_ptr<Key>, Value, std::owner_less<>>;
+
+  DeviceTexture& Bind(const std::shared_ptr<Texture>& texture);
+  const Program& ProgramFor(const std::shared_ptr<Shader>& shader, bool cutOut);
+  PixelRect ScissorFor(const DrawCall& call) const;
+  void SettleDepth();
+  void Issue(const DrawCall& call, const ShaderValues& globals, const Program::TextureBinder& bind);
+
+  std::string m_version;
+  bool m_software = false;
+  int m_mostSamples = 1;
+  bool m_canFilterAnisotropically = false;
+
+  Cache<Texture, DeviceTexture> m_textures;
+  Cache<Shader, Program> m_programs[2];  ///< Without and with cutting out.
+  std::optional<Surface> m_picture, m_multisampled;
+  std::optional<DeviceTexture> m_viewportCopy;
+  const Material m_plain;
+  const std::shared_ptr<Texture> m_white = std::make_shared<Texture>(Bitmap(1, 1, kWhitePixel));
+
+  bool m_inWindow = false;
+  int m_anisotropy = 1;
+  unsigned m_screenBuffer = 0;
+  View m_view;
+  bool m_depthIsStale = false;
+  ShaderValues m_values;
+  int m_drawCalls = 0;
+};
+
+}  // namespace engine
