@@ -1,0 +1,59 @@
+// The graphics context, in a window or off the screen. Until it is opened nothing is drawn and everything else works.
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+struct GraphicsOptions {
+  /// A window is drawn in every frame. Without one, the screen is drawn only by Draw and Capture.
+  bool window = false;
+  std::string title = "Billiards";
+};
+
+/// The software rasteriser ignores `samples` and `anisotropy`, either of which would cost it most of a frame.
+struct Quality {
+  int level = 0;       ///< The module's own number for these settings.
+  int samples = 1;     ///< For each pixel, to smooth the edges of triangles. Rounded down to a power of two.
+  int anisotropy = 1;  ///< Samples for a texture that is seen at a slant.
+  int verticalSync = 0;  ///< Refreshes of the display to each frame; 0 does not wait.
+  int frameRate = 60;    ///< What the owner of the main loop should aim for.
+  bool keepAwake = false;
+};
+
+class Graphics {
+ public:
+  /// The Screen gives the size. Throws Error, with a message of one line, when there is no usable driver.
+  static void Open(const GraphicsOptions& options = {});
+  static bool IsOpen();
+  /// The driver's version text; empty until Open.
+  static std::string DriverVersion();
+
+  /// Raised with true when the window is minimised and with false when it comes back.
+  static Event<bool>& MinimisedChanged();
+  /// The user has asked to close the window. Nothing else happens.
+  static Event<>& CloseRequested();
+
+  static Quality& Settings();
+  /// The light that reaches a lit surface from every side.
+  static Color& AmbientLight();
+  /// Values for every shader, where its material has none.
+  static ShaderValues& Globals();
+
+  /// Draws the scene as it stands, off the screen, and waits until that is done. Does nothing until Open.
+  static void Draw();
+  /// Draws, and gives the picture; a black one until Open.
+  static Bitmap Capture();
+  /// In the last picture.
+  static int DrawCalls();
+
+  /// Clears depth and stencil too.
+  static void Clear(const std::shared_ptr<TargetTexture>& target, Color color);
+  /// Brings the texture's Pixels() up to date with what has been drawn into it.
+  static void ReadBack(const std::shared_ptr<TargetTexture>& target);
+};
+
+}  // namespace engine
