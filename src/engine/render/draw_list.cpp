@@ -57,17 +57,21 @@ void DrawList::AddQuads(const DrawState& state, std::span<const Vertex> vertices
   std::vector<uint32_t> indices;
   indices.reserve(vertices.size() / 4 * 6);
   for (uint32_t first = 0; first < vertices.size(); first += 4) {
-    for (const uint32_t corner : {0, 1, 2, 2, 3, 0}) indices.push_back(first + corner);
+    for (const uint32_t corner : kQuadIndices) indices.push_back(first + corner);
   }
   AddTriangles(state, vertices, indices, transform);
 }
 
 void DrawList::AddRect(const DrawState& state, const Rect& rect, const Rect& uv, Color color, const Mat4& transform) {
+  AddQuads(state, CornersOf(rect, uv, color), transform);
+}
+
+std::array<Vertex, 4> CornersOf(const Rect& rect, const Rect& uv, Color color) {
   const auto corner = [&](float across, float up) {
     const Vec2 along(across, up);
     return Vertex{Vec3(rect.Min() + rect.Size() * along, 0), uv.Min() + uv.Size() * along, Pixel::From(color)};
   };
-  AddQuads(state, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, transform);
+  return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
 
 Event<std::vector<Placement>&>& PlacingLists() { return Service<Placing>().event; }

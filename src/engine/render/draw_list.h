@@ -1,6 +1,7 @@
 // Flat geometry gathered into as few draw calls as its overlaps allow, and the way it is handed in to be drawn.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -15,6 +16,10 @@ struct Vertex {
   Vec2 uv;
   Pixel color = kWhitePixel;
 };
+
+/// Clockwise from the bottom left, and the two triangles between them.
+std::array<Vertex, 4> CornersOf(const Rect& rect, const Rect& uv, Color color = kWhite);
+inline constexpr std::array<uint32_t, 6> kQuadIndices{0, 1, 2, 2, 3, 0};
 
 /// What the triangles of one draw call share.
 struct DrawState {

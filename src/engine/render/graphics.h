@@ -54,6 +54,10 @@ class Graphics {
   static void Clear(const std::shared_ptr<TargetTexture>& target, Color color);
   /// Brings the texture's Pixels() up to date with what has been drawn into it.
   static void ReadBack(const std::shared_ptr<TargetTexture>& target);
+
+  /// The engine's frame calls these two, at its start and at its end.
+  static void PollWindow();
+  static void EndFrame();
 };
 
 }  // namespace engine

@@ -77,11 +77,12 @@ std::shared_ptr<Mesh> Mesh::Copy() const {
   return copy;
 }
 
-bool Mesh::IsSound() const {
-  if (!normals.empty() && normals.size() != vertices.size()) return false;
-  return std::ranges::all_of(parts, [this](const std::vector<uint32_t>& part) {
-    return part.empty() || std::ranges::max(part) < vertices.size();
-  });
+void Mesh::Fill(int part, DrawCall& call) const {
+  if (part < 0 || part >= std::ssize(parts) || parts[part].empty()) return;
+  if (std::ranges::max(parts[part]) >= vertices.size()) return;
+  call.vertices = vertices;
+  call.indices = parts[part];
+  if (normals.size() == vertices.size()) call.normals = normals;
 }
 
 }  // namespace engine

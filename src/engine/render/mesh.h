@@ -1,7 +1,7 @@
 // Triangles in space.
 #pragma once
 
-#include "engine/render/draw_list.h"
+#include "engine/render/draw_call.h"
 
 namespace engine {
 
@@ -16,12 +16,12 @@ class Mesh : public Object {
   static std::shared_ptr<Mesh> Shape(std::string_view name);
   std::shared_ptr<Mesh> Copy() const;
 
-  /// Whether every index names a vertex, and there is a normal for each vertex or for none. Others are not drawn.
-  bool IsSound() const;
+  /// Gives the call the triangles of one part: none when there is no such part, or an index names no vertex.
+  void Fill(int part, DrawCall& call) const;
 
   std::string name;
   std::vector<Vertex> vertices;
-  std::vector<Vec3> normals;
+  std::vector<Vec3> normals;  ///< One for each vertex, or none.
   std::vector<std::vector<uint32_t>> parts;  ///< The triangles' indices, one list for each material.
 };
 

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/device/shaders.h"
-#include "engine/render/mesh.h"
 
 namespace engine {
 namespace {
@@ -20,6 +19,12 @@ void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability
 void SetScissor(const PixelRect& area) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(area.x, area.y, area.width, area.height);
+}
+
+void WipeDepth(const PixelRect& area) {
+  SetScissor(area);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void SetBlend(Blend blend) {
@@ -82,11 +87,15 @@ Device::Device() : m_version(DriverText(GL_VERSION)) {
   m_values.Set("_MainTex_ST", Vec4(1, 1, 0, 0));
 }
 
-void Device::BeginPicture(int width, int height, bool inWindow, int samples, int anisotropy) {
+void Device::DropUnused() {
   const auto expired = [](const auto& entry) { return entry.first.expired(); };
   std::erase_if(m_textures, expired);
   for (auto& programs : m_programs) std::erase_if(programs, expired);
+}
 
+void Device::BeginPicture(int width, int height, bool inWindow, int samples, int anisotropy) {
+  DropUnused();
+  m_staleDepth.clear();
   m_inWindow = inWindow;
   m_anisotropy = m_canFilterAnisotropically ? std::max(anisotropy, 1) : 1;
   m_drawCalls = 0;
@@ -123,7 +132,6 @@ Bitmap Device::Read(const std::shared_ptr<TargetTexture>& target) {
 void Device::Finish() { glFinish(); }
 
 void Device::SetView(const View& view) {
-  if (m_view.target) SettleDepth();  // A texture may be drawn into later without being cleared again.
   m_view = view;
   glBindFramebuffer(GL_FRAMEBUFFER, view.target ? Bind(view.target).AsSurface().Name() : m_screenBuffer);
   const auto [x, y, width, height] = view.viewport;
@@ -140,11 +148,14 @@ void Device::ClearColor(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void Device::ClearDepthAndStencil() {
+  if (m_view.target) return WipeDepth(m_view.viewport);
+  if (std::ranges::count(m_staleDepth, m_view.viewport) == 0) m_staleDepth.push_back(m_view.viewport);
+}
+
 void Device::SettleDepth() {
-  if (!std::exchange(m_depthIsStale, false)) return;
-  SetScissor(m_view.viewport);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  if (m_view.target) return;
+  for (const PixelRect& area : std::exchange(m_staleDepth, {})) WipeDepth(area);
 }
 
 DeviceTexture& Device::Bind(const std::shared_ptr<Texture>& texture) {
@@ -213,13 +224,10 @@ void Device::FilterEdges(float reach) {
   if (m_multisampled || m_view.target) return;  // The one is smooth already; the other has to keep its alpha.
   Material material(EdgeFilterShader());
   material.values.Set("_Reach", reach);
-  const std::shared_ptr<Mesh> quad = Mesh::Shape("quad");
+  const std::array<Vertex, 4> corners = CornersOf({-1, -1, 2, 2}, {0, 0, 1, 1});
   SetView({.viewport = m_view.viewport});
   if (!m_viewportCopy) m_viewportCopy.emplace();
-  Issue({.vertices = quad->vertices,
-         .indices = quad->parts[0],
-         .model = Compose(Vec3(0), Quat(), Vec3(2)),
-         .material = &material},
+  Issue({.vertices = corners, .indices = kQuadIndices, .material = &material},
         {}, [this](const std::shared_ptr<Texture>&) { m_viewportCopy->BindCopyOf(m_view.viewport); });
 }
 

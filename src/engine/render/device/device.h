@@ -5,32 +5,9 @@
 
 #include "engine/render/device/program.h"
 #include "engine/render/device/surface.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/draw_call.h"
 
 namespace engine {
-
-/// Triangles and all that says how to draw them. It owns nothing but the texture.
-struct DrawCall {
-  std::span<const Vertex> vertices;
-  std::span<const Vec3> normals;
-  std::span<const uint32_t> indices;
-  Mat4 model{1};
-  const Material* material = nullptr;
-  const ShaderValues* overrides = nullptr;  ///< These come before the material's values.
-  std::shared_ptr<Texture> texture;         ///< Comes before the material's "_MainTex".
-  Color tint = kWhite;
-  std::optional<Rect> clip;  ///< In the model's x-y plane.
-  Stencil stencil;
-  bool solid = false;  ///< No vertex is translucent, so an opaque texture needs no blending.
-};
-
-/// Where draw calls land, and how they are seen.
-struct View {
-  std::shared_ptr<TargetTexture> target;  ///< None is the picture of the screen.
-  PixelRect viewport;
-  Mat4 worldToView{1};
-  Mat4 projection{1};
-};
 
 class Device {
  public:
@@ -46,11 +23,13 @@ class Device {
   Bitmap ReadPicture() const;
   Bitmap Read(const std::shared_ptr<TargetTexture>& target);
   void Finish();
+  /// Frees the driver's copies of what no longer exists, as BeginPicture does.
+  void DropUnused();
 
   void SetView(const View& view);
-  /// These two clear the viewport. Depth and stencil are cleared only once a draw call needs them.
+  /// These two clear the viewport. The screen's depth and stencil are cleared only once a draw call needs them.
   void ClearColor(Color color);
-  void ClearDepthAndStencil() { m_depthIsStale = true; }
+  void ClearDepthAndStencil();
   /// `globals` are the last place where a uniform's value is looked for.
   void Draw(const DrawCall& call, const ShaderValues& globals);
   /// Softens the jagged edges in the viewport, over `reach` pixels each way.
@@ -62,7 +41,7 @@ class Device {
   int DrawCalls() const { return m_drawCalls; }
 
  private:
-  /// The keys keep nothing alive; entries whose key has gone are dropped at the next picture.
+  /// The keys keep nothing alive.
   template <class Key, class Value>
   using Cache = std::map<std::weak_ptr<Key>, Value, std::owner_less<>>;
 
@@ -88,7 +67,7 @@ class Device {
   int m_anisotropy = 1;
   unsigned m_screenBuffer = 0;
   View m_view;
-  bool m_depthIsStale = false;
+  std::vector<PixelRect> m_staleDepth;  ///< The areas of the screen whose clearing has been put off.
   ShaderValues m_values;
   int m_drawCalls = 0;
 };

@@ -1,0 +1,95 @@
+#include "engine/render/graphics.h"
+
+#include "engine/core/service.h"
+#include "engine/render/device/window.h"
+#include "engine/render/screen.h"
+#include "engine/render/world/painter.h"
+
+namespace engine {
+namespace {
+
+struct GraphicsState {
+  void DrawPicture(bool inWindow) {
+    const bool fast = !device->IsSoftware();
+    const auto samples = static_cast<int>(std::bit_floor<unsigned>(std::max(quality.samples, 1)));
+    device->BeginPicture(Screen::Width(), Screen::Height(), inWindow, fast ? samples : 1,
+                         fast ? quality.anisotropy : 1);
+    Painter painter(*device);
+    painter.PaintTextures();
+    painter.PaintScreen();
+    device->EndPicture();
+  }
+
+  Event<bool> minimisedChanged;
+  Event<> closeRequested;
+  Quality quality;
+  Color ambientLight{0.5f, 0.5f, 0.5f};
+  ShaderValues globals;
+  bool visible = false;
+  std::optional<Window> window;
+  std::optional<Device> device;  ///< After the window, so that it ends while there is still a context.
+};
+
+GraphicsState& State() { return Service<GraphicsState>(); }
+
+}  // namespace
+
+void Graphics::Open(const GraphicsOptions& options) {
+  if (IsOpen()) throw Error("the graphics are open already");
+  State().window.emplace(options);
+  State().device.emplace();
+  State().visible = options.window;
+}
+
+bool Graphics::IsOpen() { return State().device.has_value(); }
+std::string Graphics::DriverVersion() { return IsOpen() ? State().device->Version() : ""; }
+Event<bool>& Graphics::MinimisedChanged() { return State().minimisedChanged; }
+Event<>& Graphics::CloseRequested() { return State().closeRequested; }
+Quality& Graphics::Settings() { return State().quality; }
+Color& Graphics::AmbientLight() { return State().ambientLight; }
+ShaderValues& Graphics::Globals() { return State().globals; }
+int Graphics::DrawCalls() { return IsOpen() ? State().device->DrawCalls() : 0; }
+
+void Graphics::PollWindow() {
+  if (State().visible) State().window->Poll();
+}
+
+void Graphics::EndFrame() {
+  if (!IsOpen()) return;
+  GraphicsState& state = State();
+  if (state.visible && !state.window->IsMinimised()) {
+    state.DrawPicture(true);
+    state.window->Present(state.quality);
+    return;
+  }
+  state.device->DropUnused();
+  const std::vector<Ref<Camera>> cameras = Camera::All();
+  if (!cameras.empty() && cameras.front()->target) Painter(*state.device).PaintTextures();
+}
+
+void Graphics::Draw() {
+  if (!IsOpen()) return;
+  State().DrawPicture(false);
+  State().device->Finish();
+}
+
+Bitmap Graphics::Capture() {
+  Draw();
+  return IsOpen() ? State().device->ReadPicture() : Bitmap(Screen::Width(), Screen::Height(), Pixel::From(kBlack));
+}
+
+void Graphics::Clear(const std::shared_ptr<TargetTexture>& target, Color color) {
+  if (!IsOpen() || !target || target->Pixels().Bounds().IsEmpty()) return;
+  Device& device = *State().device;
+  device.SetView({target, target->Pixels().Bounds()});
+  device.ClearColor(color);
+  device.ClearDepthAndStencil();
+}
+
+void Graphics::ReadBack(const std::shared_ptr<TargetTexture>& target) {
+  if (!IsOpen() || !target || target->Pixels().Bounds().IsEmpty()) return;
+  target->SetPixels(State().device->Read(target));
+  target->TakeChanges();  // The driver has these pixels already.
+}
+
+}  // namespace engine
