@@ -56,16 +56,11 @@ void ConvertAtlas(Conversion& conversion) {
 
 void ConvertMaterial(Conversion& conversion) {
   std::vector<Reference> references;
-  ReadMaterialFile(conversion.ReadText(), {.shader =
-                                               [&](const std::string& name) {
-                                                 references.push_back({name, asset_kind::kShader, "shader"});
-                                                 return nullptr;
-                                               },
-                                           .texture =
-                                               [&](const std::string& name) {
-                                                 references.push_back({name, asset_kind::kPicture, "values"});
-                                                 return nullptr;
-                                               }});
+  ReadMaterialFile(conversion.ReadText(), [&](const std::string& name, const std::type_info& type) {
+    references.push_back(type == typeid(Shader) ? Reference{name, asset_kind::kShader, "shader"}
+                                                : Reference{name, asset_kind::kPicture, "textures"});
+    return nullptr;
+  });
   conversion.Emit(asset_kind::kMaterial, conversion.Read()).references = std::move(references);
 }
 

@@ -21,7 +21,7 @@ Rect BoundsOf(std::span<const Vertex> vertices) {
 }
 
 struct Placing {
-  Event<std::vector<Placement>&> event;
+  Event<std::vector<ListPlacement>&> event;
 };
 
 }  // namespace
@@ -74,6 +74,6 @@ std::array<Vertex, 4> CornersOf(const Rect& rect, const Rect& uv, Color color) {
   return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
 
-Event<std::vector<Placement>&>& PlacingLists() { return Service<Placing>().event; }
+Event<std::vector<ListPlacement>&>& PlacingLists() { return Service<Placing>().event; }
 
 }  // namespace engine

@@ -61,7 +61,7 @@ class DrawList {
 };
 
 /// Where a list appears in one frame.
-struct Placement {
+struct ListPlacement {
   enum class Space {
     Overlay,  ///< In screen pixels, above what every camera draws.
     World,    ///< Sorted among the world's drawables by each camera that sees it.
@@ -76,6 +76,6 @@ struct Placement {
 };
 
 /// Raised each time that a picture is about to be drawn, so never without a graphics context. Listeners append.
-Event<std::vector<Placement>&>& PlacingLists();
+Event<std::vector<ListPlacement>&>& PlacingLists();
 
 }  // namespace engine

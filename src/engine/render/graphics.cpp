@@ -2,13 +2,25 @@
 
 #include "engine/core/service.h"
 #include "engine/render/device/window.h"
+#include "engine/render/input.h"
 #include "engine/render/screen.h"
 #include "engine/render/world/painter.h"
 
 namespace engine {
 namespace {
 
-struct GraphicsState {
+struct GraphicsState : Object {
+  void DrawFrame() {
+    if (visible && !window->IsMinimised()) {
+      DrawPicture(true);
+      window->Present(quality);
+      return;
+    }
+    device->DropUnused();
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    if (!cameras.empty() && cameras.front()->target) Painter(*device).PaintTextures();
+  }
+
   void DrawPicture(bool inWindow) {
     const bool fast = !device->IsSoftware();
     const auto samples = static_cast<int>(std::bit_floor<unsigned>(std::max(quality.samples, 1)));
@@ -39,6 +51,8 @@ void Graphics::Open(const GraphicsOptions& options) {
   State().window.emplace(options);
   State().device.emplace();
   State().visible = options.window;
+  if (options.window) Input::Gathering().Add(&State(), [] { State().window->Poll(); });
+  Engine::On(Phase::Draw).Add(&State(), &GraphicsState::DrawFrame);
 }
 
 bool Graphics::IsOpen() { return State().device.has_value(); }
@@ -49,23 +63,6 @@ Quality& Graphics::Settings() { return State().quality; }
 Color& Graphics::AmbientLight() { return State().ambientLight; }
 ShaderValues& Graphics::Globals() { return State().globals; }
 int Graphics::DrawCalls() { return IsOpen() ? State().device->DrawCalls() : 0; }
-
-void Graphics::PollWindow() {
-  if (State().visible) State().window->Poll();
-}
-
-void Graphics::EndFrame() {
-  if (!IsOpen()) return;
-  GraphicsState& state = State();
-  if (state.visible && !state.window->IsMinimised()) {
-    state.DrawPicture(true);
-    state.window->Present(state.quality);
-    return;
-  }
-  state.device->DropUnused();
-  const std::vector<Ref<Camera>> cameras = Camera::All();
-  if (!cameras.empty() && cameras.front()->target) Painter(*state.device).PaintTextures();
-}
 
 void Graphics::Draw() {
   if (!IsOpen()) return;

@@ -20,7 +20,6 @@ struct Quality {
   int samples = 1;     ///< For each pixel, to smooth the edges of triangles. Rounded down to a power of two.
   int anisotropy = 1;  ///< Samples for a texture that is seen at a slant.
   int verticalSync = 0;  ///< Refreshes of the display to each frame; 0 does not wait.
-  int frameRate = 60;    ///< What the owner of the main loop should aim for.
   bool keepAwake = false;
 };
 
@@ -54,10 +53,6 @@ class Graphics {
   static void Clear(const std::shared_ptr<TargetTexture>& target, Color color);
   /// Brings the texture's Pixels() up to date with what has been drawn into it.
   static void ReadBack(const std::shared_ptr<TargetTexture>& target);
-
-  /// The engine's frame calls these two, at its start and at its end.
-  static void PollWindow();
-  static void EndFrame();
 };
 
 }  // namespace engine

@@ -4,9 +4,13 @@
 #include <span>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 namespace engine {
+
+template <class T>
+class Type;
 
 /// A key that types a character has the code of that character, unshifted: `Key{'a'}`.
 enum class Key {
@@ -40,10 +44,12 @@ struct InputEvent {
 
 class Input {
  public:
+  static void Describe(Type<Input>& type);
+
   /// Queues an event for the next frame.
   static void Push(InputEvent event);
-  /// Makes what has been queued this frame's events. It runs before the frame's first listener to input.
-  static void BeginFrame();
+  /// Raised at the start of a frame: what a listener pushes still counts for that frame.
+  static Event<>& Gathering();
   /// This frame's events, in order.
   static std::span<const InputEvent> Events();
 

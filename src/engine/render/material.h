@@ -13,6 +13,8 @@ namespace engine {
 /// GLSL ES 3.00 in the form that docs/content.md describes. It is compiled when it is first drawn with.
 class Shader : public Object {
  public:
+  static void Describe(Type<Shader>& type);
+
   Shader(std::string name, std::string source) : name(std::move(name)), source(std::move(source)) {}
 
   /// "unlit", "lit" or "ball"; null for any other name.
@@ -40,6 +42,7 @@ class ShaderValues {
     return value ? *value : fallback;
   }
   Color GetColor(std::string_view name, Color fallback = kWhite) const;
+  const auto& All() const { return m_values; }
 
  private:
   std::map<std::string, ShaderValue, std::less<>> m_values;
@@ -64,6 +67,8 @@ struct Stencil {
 
 class Material : public Object {
  public:
+  static void Describe(Type<Material>& type);
+
   /// Queues up to this one are drawn first, whatever their sorting order.
   static constexpr int kLastOpaqueQueue = 2500;
   static constexpr int kOpaqueQueue = 2000;
@@ -72,6 +77,8 @@ class Material : public Object {
   /// No shader means "unlit": "_MainTex" times "_Color" times the vertex colour.
   explicit Material(std::shared_ptr<Shader> shader = nullptr, Blend blend = Blend::Alpha);
   std::shared_ptr<Material> Copy() const;
+  /// Also sets the queue and the three switches to what suits it.
+  void SetBlend(Blend mode);
 
   /// What the values "_Stencil", "_StencilComp" and "_StencilOp" ask for.
   Stencil StencilState() const;

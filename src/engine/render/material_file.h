@@ -1,19 +1,12 @@
-// Materials written as JSON; docs/content.md has the form.
+// A material in a file of its own: the same JSON fields that a template would give it in place.
 #pragma once
 
-#include <functional>
-
 #include "engine/render/material.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 
-/// How the assets that a material names are had. Built-in shaders are not asked for.
-struct MaterialSources {
-  std::function<std::shared_ptr<Shader>(const std::string& name)> shader;
-  std::function<std::shared_ptr<Texture>(const std::string& name)> texture;
-};
-
-/// Throws FormatError, naming the field. Any thread may call it.
-std::shared_ptr<Material> ReadMaterialFile(std::string_view json, const MaterialSources& sources);
+/// `resolver` gives the shader and the textures. Throws FormatError, naming the field.
+std::shared_ptr<Material> ReadMaterialFile(std::string_view json, const AssetResolver& resolver);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include "engine/core/types/type.h"
+
 namespace engine {
 namespace {
 
@@ -83,6 +85,10 @@ void Mesh::Fill(int part, DrawCall& call) const {
   call.vertices = vertices;
   call.indices = parts[part];
   if (normals.size() == vertices.size()) call.normals = normals;
+}
+
+void Mesh::Describe(Type<Mesh>& type) {
+type.Field("name", &Mesh::name).Static("Shape", &Mesh::Shape).Method("Copy", &Mesh::Copy);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 /// A triangle faces the side from which its corners are seen clockwise. Changes show in the next frame.
 class Mesh : public Object {
  public:
+  static void Describe(Type<Mesh>& type);
+
   /// A new mesh, one unit across and centred on the origin unless it says otherwise; null for any other name.
   ///   "quad"      in the x-y plane, facing -z
   ///   "floor"     in the x-z plane, facing +y, with the top of its texture toward +z

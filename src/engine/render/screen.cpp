@@ -1,6 +1,7 @@
 #include "engine/render/screen.h"
 
 #include "engine/core/service.h"
+#include "engine/core/types/type.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,10 @@ void Screen::SetOrientation(Orientation orientation) {
   const bool upright = orientation == Orientation::Portrait || orientation == Orientation::PortraitUpsideDown;
   (upright ? State().portrait : State().landscape) = orientation;
   if (upright != (Height() >= Width())) SetSize(Height(), Width());
+}
+
+void Screen::Describe(Type<Screen>& type) {
+type.StaticProperty("width", &Width).StaticProperty("height", &Height).StaticProperty("dpi", &Dpi).StaticProperty("orientation", &CurrentOrientation, &SetOrientation);
 }
 
 }  // namespace engine

@@ -6,11 +6,16 @@
 
 namespace engine {
 
+template <class T>
+class Type;
+
 enum class Orientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight, Automatic };
 
 /// Screen positions are in pixels from the bottom left corner.
 class Screen {
  public:
+  static void Describe(Type<Screen>& type);
+
   static constexpr int kLongestSide = 8192;
 
   /// 1280 x 720 until it is set.

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include "engine/core/types/type.h"
+
 namespace engine {
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Vec2 pivot) : Sprite(std::move(texture), {}, pivot) {
@@ -32,6 +34,14 @@ Rect Sprite::WorldRect() const {
 std::shared_ptr<Sprite> SpriteAtlas::Find(std::string_view spriteName) const {
   const auto found = std::ranges::find(sprites, spriteName, &Sprite::name);
   return found == sprites.end() ? nullptr : *found;
+}
+
+void Sprite::Describe(Type<Sprite>& type) {
+type.Constructor<std::shared_ptr<Texture>>().Constructor<std::shared_ptr<Texture>, Rect, Vec2>().Field("name", &Sprite::name).Field("rect", &Sprite::rect).Field("pivot", &Sprite::pivot).Property("texture", &Sprite::texture).Property("pixelsPerUnit", &Sprite::pixelsPerUnit);
+}
+
+void SpriteAtlas::Describe(Type<SpriteAtlas>& type) {
+type.Field("name", &SpriteAtlas::name).Property("sprites", &SpriteAtlas::sprites).Method("Find", &SpriteAtlas::Find);
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct Border {
 
 class Sprite : public Object {
  public:
+  static void Describe(Type<Sprite>& type);
+
   /// A sprite at this many pixels per unit has one pixel to each canvas unit.
   static constexpr float kCanvasPixelsPerUnit = 100;
 
@@ -45,6 +47,8 @@ class Sprite : public Object {
 
 class SpriteAtlas : public Object {
  public:
+  static void Describe(Type<SpriteAtlas>& type);
+
   /// The atlas's own sprite, or null.
   std::shared_ptr<Sprite> Find(std::string_view spriteName) const;
 

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include "engine/core/types/type.h"
+
 namespace engine {
 
 Texture::Texture(Bitmap pixels, Sampling sampling) : sampling(sampling) { SetPixels(std::move(pixels)); }
@@ -26,5 +28,13 @@ void Texture::Paste(const Bitmap& part, int x, int y) {
 }
 
 PixelRect Texture::TakeChanges() { return std::exchange(m_changes, {}); }
+
+void Texture::Describe(Type<Texture>& type) {
+type.Field("name", &Texture::name).Property("width", &Texture::Width).Property("height", &Texture::Height).Static("Decode", &Decode);
+}
+
+void TargetTexture::Describe(Type<TargetTexture>& type) {
+type.Base<Texture>().Constructor<int, int>();
+}
 
 }  // namespace engine

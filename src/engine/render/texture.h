@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+class Type;
+
 struct Sampling {
   bool smooth = true;   ///< Blends neighbouring pixels.
   bool repeat = false;  ///< Tiles, where otherwise the edge goes on.
@@ -20,6 +23,8 @@ struct Sampling {
 /// Texture coordinate (0, 0) is the bottom left corner. Shaders see the colours with premultiplied alpha.
 class Texture : public Object {
  public:
+  static void Describe(Type<Texture>& type);
+
   explicit Texture(Bitmap pixels, Sampling sampling = {});
   /// Null when Bitmap::Decode refuses the file.
   static std::shared_ptr<Texture> Decode(ByteView file);
@@ -50,6 +55,8 @@ class Texture : public Object {
 /// A texture that cameras and command lists draw into. What they draw reaches Pixels() through Graphics::ReadBack.
 class TargetTexture : public Texture {
  public:
+  static void Describe(Type<TargetTexture>& type);
+
   TargetTexture(int width, int height) : Texture(Bitmap(width, height)) {}
 };
 

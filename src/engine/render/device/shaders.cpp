@@ -1,7 +1,5 @@
 #include "engine/render/device/shaders.h"
 
-#include "engine/core/service.h"
-
 namespace engine {
 namespace {
 
@@ -148,24 +146,22 @@ vec4 Shade() {
 }
 )";
 
-struct OwnShaders {
-  static std::shared_ptr<Shader> Make(const char* name, std::string_view source) {
-    return std::make_shared<Shader>(name, std::string(source));
-  }
-
-  std::array<std::shared_ptr<Shader>, 3> builtIn{Make("unlit", kUnlit), Make("lit", kLit), Make("ball", kBall)};
-  std::shared_ptr<Shader> edgeFilter = Make("edge filter", kEdgeFilter);
-};
+std::shared_ptr<Shader> Make(const char* name, std::string_view source) {
+  return std::make_shared<Shader>(name, std::string(source));
+}
 
 }  // namespace
 
 std::shared_ptr<Shader> Shader::BuiltIn(std::string_view name) {
-  const auto& shaders = Service<OwnShaders>().builtIn;
-  const auto found = std::ranges::find(shaders, name, &Shader::name);
-  return found == shaders.end() ? nullptr : *found;
+  static const std::array kShaders{Make("unlit", kUnlit), Make("lit", kLit), Make("ball", kBall)};
+  const auto found = std::ranges::find(kShaders, name, &Shader::name);
+  return found == kShaders.end() ? nullptr : *found;
 }
 
-std::shared_ptr<Shader> EdgeFilterShader() { return Service<OwnShaders>().edgeFilter; }
+std::shared_ptr<Shader> EdgeFilterShader() {
+  static const std::shared_ptr<Shader> kShader = Make("edge filter", kEdgeFilter);
+  return kShader;
+}
 
 ShaderStages StagesOf(const Shader& shader, bool cutOut) {
   std::string_view vertex = "void main() { StandardVertex(); }", fragment = shader.source;

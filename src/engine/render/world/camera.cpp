@@ -35,7 +35,7 @@ float Camera::Aspect() const {
   return size.x / size.y;
 }
 
-Mat4 Camera::WorldToView() const { return glm::inverse(Compose(SELF.Position(), SELF.Rotation(), Vec3(1))); }
+Mat4 Camera::WorldToView() const { return glm::inverse(Compose(GetObject().Position(), GetObject().Rotation(), Vec3(1))); }
 
 Mat4 Camera::Projection() const {
   if (!orthographic) return glm::perspectiveLH_NO(fieldOfView * kRadiansPerDegree, Aspect(), nearPlane, farPlane);
@@ -55,7 +55,7 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
   const Mat4 projection = Projection();
   const Vec2 across = (Vec2(point) * 2.f - 1.f) / Vec2(projection[0].x, projection[1].y);
-  return SELF.Position() + SELF.Rotation() * Vec3(orthographic ? across : across * point.z, point.z);
+  return GetObject().Position() + GetObject().Rotation() * Vec3(orthographic ? across : across * point.z, point.z);
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
@@ -86,6 +86,10 @@ std::vector<std::shared_ptr<CommandList>> Camera::Commands(DrawStage stage) cons
     if (when == stage) lists.push_back(list);
   }
   return lists;
+}
+
+void Camera::Describe(Type<Camera>& type) {
+type.Base<Component>().Field("orthographic", &Camera::orthographic).Field("halfHeight", &Camera::halfHeight).Field("fieldOfView", &Camera::fieldOfView).Field("nearPlane", &Camera::nearPlane).Field("farPlane", &Camera::farPlane).Field("viewport", &Camera::viewport).Field("order", &Camera::order).Field("layerMask", &Camera::layerMask).Field("clearing", &Camera::clearing).Field("background", &Camera::background).Field("target", &Camera::target).Field("edgeFilter", &Camera::edgeFilter).Property("aspect", &Camera::Aspect).StaticProperty("main", &Main).Method("WorldToScreen", &Camera::WorldToScreen).Method("ScreenToWorld", &Camera::ScreenToWorld).Method("WorldToViewport", &Camera::WorldToViewport).Method("ViewportToWorld", &Camera::ViewportToWorld);
 }
 
 }  // namespace engine

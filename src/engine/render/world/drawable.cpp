@@ -31,13 +31,25 @@ std::shared_ptr<Material> Drawable::OwnMaterial(int slot) {
 }
 
 DrawCall Drawable::CallFor(int part, const View& view) {
-  DrawCall call{.model = SELF.WorldMatrix(), .material = SharedMaterial(part).get(), .tint = color};
+  DrawCall call{.model = GetObject().WorldMatrix(), .material = SharedMaterial(part).get(), .tint = color};
   if (const auto found = m_overrides.find(part); found != m_overrides.end()) call.overrides = &found->second;
-  if (part >= 0 && part < PartCount()) Shape(part, view, call);
+  if (part >= 0 && part < PartCount()) Fill(part, view, call);
   return call;
 }
 
 void Light::OnEnable() { Enabled<Light>::Add(this); }
 void Light::OnDisable() { Enabled<Light>::Remove(this); }
+
+void Drawable::Describe(Type<Drawable>& type) {
+type.Base<Component>().Field("materials", &Drawable::materials).Field("sortingOrder", &Drawable::sortingOrder).Field("color", &Drawable::color).Property("material", [](Drawable& self) { return self.SharedMaterial(); }, [](Drawable& self, std::shared_ptr<Material> material) { self.SetMaterial(std::move(material)); }).Method("OwnMaterial", &Drawable::OwnMaterial, {0});
+}
+
+void SortGroup::Describe(Type<SortGroup>& type) {
+type.Base<Component>().Field("sortingOrder", &SortGroup::sortingOrder);
+}
+
+void Light::Describe(Type<Light>& type) {
+type.Base<Component>().Field("color", &Light::color).Field("intensity", &Light::intensity);
+}
 
 }  // namespace engine

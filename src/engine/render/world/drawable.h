@@ -33,7 +33,7 @@ class Drawable : public Component {
   void OnEnable() override;
   void OnDisable() override;
   /// Fills in the geometry. The call comes with the object's matrix.
-  virtual void Shape(int part, const View& view, DrawCall& call) = 0;
+  virtual void Fill(int part, const View& view, DrawCall& call) = 0;
 
  private:
   std::map<int, ShaderValues> m_overrides;

@@ -34,7 +34,7 @@ std::vector<Rank> GroupRanks(Ref<SceneObject> object, const View& view, std::map
                              size_t arrival) {
   std::vector<Rank> ranks;
   for (; object; object = object->Parent()) {
-    const Ref<SortGroup> group = object->GET<SortGroup>();
+    const Ref<SortGroup> group = object->Get<SortGroup>();
     if (!group || !group->IsEnabled()) continue;
     ranks.emplace(ranks.begin(), group->sortingOrder, Material::kBlendedQueue, Distance(view, object->WorldMatrix()),
                   groups.try_emplace(group.Get(), arrival).first->second);
@@ -49,17 +49,17 @@ struct Painter::Item {
   std::vector<Rank> ranks;
   Drawable* drawable = nullptr;
   int part = 0;
-  const Placement* placement = nullptr;
+  const ListPlacement* placement = nullptr;
 };
 
 Painter::Painter(Device& device) : m_device(device) {
   PlacingLists().Raise(m_placements);
-  std::erase_if(m_placements, [](const Placement& placement) { return !placement.list; });
-  std::ranges::stable_sort(m_placements, {}, &Placement::sortingOrder);
+  std::erase_if(m_placements, [](const ListPlacement& placement) { return !placement.list; });
+  std::ranges::stable_sort(m_placements, {}, &ListPlacement::sortingOrder);
 
   const Light* light = Enabled<Light>::All().empty() ? nullptr : Enabled<Light>::All().back().Get();
   ShaderValues& values = device.FrameValues();
-  values.Set("uToLight", Vec4(light ? light->OBJ.Rotation() * -kForward : kUp, 0));
+  values.Set("uToLight", Vec4(light ? light->GetObject().Rotation() * -kForward : kUp, 0));
   values.Set("uLightColor", light ? Lerp(kBlack, light->color, light->intensity) : kBlack);
   values.Set("uAmbient", Graphics::AmbientLight());
   values.Set("uTime", static_cast<float>(Clock::Now()));
@@ -88,8 +88,8 @@ void Painter::PaintScreen() {
 
   m_device.SetView(overlay);
   m_device.ClearDepthAndStencil();
-  for (const Placement& placement : m_placements) {
-    if (placement.space == Placement::Space::Overlay) Paint(placement);
+  for (const ListPlacement& placement : m_placements) {
+    if (placement.space == ListPlacement::Space::Overlay) Paint(placement);
   }
 }
 
@@ -115,19 +115,19 @@ std::vector<Painter::Item> Painter::SortedItems(const Camera& camera, const View
   std::vector<Item> items;
   std::map<const SortGroup*, size_t> groups;
   for (const Ref<Drawable>& drawable : Enabled<Drawable>::All()) {
-    if (!camera.Sees(drawable->OBJ.Layer())) continue;
-    const float distance = Distance(view, drawable->OBJ.WorldMatrix());
+    if (!camera.Sees(drawable->GetObject().Layer())) continue;
+    const float distance = Distance(view, drawable->GetObject().WorldMatrix());
     for (int part = 0; part < drawable->PartCount(); ++part) {
       const std::shared_ptr<Material> material = drawable->SharedMaterial(part);
-      std::vector<Rank> ranks = GroupRanks(&drawable->OBJ, view, groups, items.size());
+      std::vector<Rank> ranks = GroupRanks(&drawable->GetObject(), view, groups, items.size());
       ranks.emplace_back(drawable->sortingOrder, material ? material->queue : Material::kBlendedQueue, distance,
                          items.size());
       items.push_back({std::move(ranks), drawable.Get(), part});
     }
   }
-  for (const Placement& placement : m_placements) {
+  for (const ListPlacement& placement : m_placements) {
     const bool mine = !placement.camera || placement.camera == &camera;
-    if (placement.space != Placement::Space::World || !mine || !camera.Sees(placement.layer)) continue;
+    if (placement.space != ListPlacement::Space::World || !mine || !camera.Sees(placement.layer)) continue;
     const Rank rank(placement.sortingOrder, Material::kBlendedQueue, Distance(view, placement.transform), items.size());
     items.push_back({.ranks = {rank}, .placement = &placement});
   }
@@ -143,7 +143,7 @@ void Painter::Paint(const Item& item, const View& view) {
   Draw(call);
 }
 
-void Painter::Paint(const Placement& placement) {
+void Painter::Paint(const ListPlacement& placement) {
   for (const DrawList::Batch& batch : placement.list->Batches()) {
     Draw({.vertices = batch.vertices,
           .indices = batch.indices,

@@ -22,13 +22,13 @@ class Painter {
   void Paint(const Camera& camera);
   std::vector<Item> SortedItems(const Camera& camera, const View& view) const;
   void Paint(const Item& item, const View& view);
-  void Paint(const Placement& placement);
+  void Paint(const ListPlacement& placement);
   void PaintMasked(const WorldSprite& sprite, DrawCall call);
   void Run(const Camera& camera, DrawStage stage, const View& view);
   void Draw(const DrawCall& call);
 
   Device& m_device;
-  std::vector<Placement> m_placements;
+  std::vector<ListPlacement> m_placements;
 };
 
 }  // namespace engine

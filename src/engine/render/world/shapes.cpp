@@ -22,9 +22,9 @@ void Model::SetShape(const std::string& name) {
   mesh = std::move(shape);
 }
 
-void Model::Shape(int part, const View&, DrawCall& call) { mesh->Fill(part, call); }
+void Model::Fill(int part, const View&, DrawCall& call) { mesh->Fill(part, call); }
 
-void WorldSprite::Shape(int, const View&, DrawCall& call) {
+void WorldSprite::Fill(int, const View&, DrawCall& call) {
   if (sprite) ShapeSprite(*sprite, {flipX ? -1 : 1, flipY ? -1 : 1}, m_corners, call);
 }
 
@@ -32,12 +32,12 @@ void WorldMask::OnEnable() { Enabled<WorldMask>::Add(this); }
 void WorldMask::OnDisable() { Enabled<WorldMask>::Remove(this); }
 
 DrawCall WorldMask::CallFor(StencilWrite write) {
-  DrawCall call{.model = SELF.WorldMatrix(), .stencil = {StencilTest::Always, write, 0, true}};
+  DrawCall call{.model = GetObject().WorldMatrix(), .stencil = {StencilTest::Always, write, 0, true}};
   if (sprite) ShapeSprite(*sprite, Vec2(1), m_corners, call);
   return call;
 }
 
-void WorldLine::Shape(int, const View& view, DrawCall& call) {
+void WorldLine::Fill(int, const View& view, DrawCall& call) {
   m_vertices.clear();
   m_indices.clear();
   const Mat4 toView = local ? view.worldToView * call.model : view.worldToView;
@@ -66,6 +66,22 @@ void WorldLine::AddSegment(Vec3 from, Vec3 to, const View& view) {
   for (uint32_t strip = first; strip < first + 3; ++strip) {
     m_indices.insert(m_indices.end(), {strip, strip + 1, strip + 5, strip + 5, strip + 4, strip});
   }
+}
+
+void Model::Describe(Type<Model>& type) {
+type.Base<Drawable>().Field("mesh", &Model::mesh).Property("shape", &Model::ShapeName, &Model::SetShape);
+}
+
+void WorldSprite::Describe(Type<WorldSprite>& type) {
+type.Base<Drawable>().Field("sprite", &WorldSprite::sprite).Field("flipX", &WorldSprite::flipX).Field("flipY", &WorldSprite::flipY).Field("masking", &WorldSprite::masking);
+}
+
+void WorldMask::Describe(Type<WorldMask>& type) {
+type.Base<Component>().Field("sprite", &WorldMask::sprite).Field("backOrder", &WorldMask::backOrder).Field("frontOrder", &WorldMask::frontOrder);
+}
+
+void WorldLine::Describe(Type<WorldLine>& type) {
+type.Base<Drawable>().Field("points", &WorldLine::points).Field("local", &WorldLine::local).Field("closed", &WorldLine::closed).Field("width", &WorldLine::width);
 }
 
 }  // namespace engine

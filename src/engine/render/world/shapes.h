@@ -19,7 +19,7 @@ class Model : public Drawable {
   std::shared_ptr<Mesh> mesh;
 
  protected:
-  void Shape(int part, const View& view, DrawCall& call) override;
+  void Fill(int part, const View& view, DrawCall& call) override;
 };
 
 /// A sprite in its object's x-y plane, with its pivot at the origin.
@@ -35,7 +35,7 @@ class WorldSprite : public Drawable {
   Masking masking = Masking::None;  ///< Where it shows, with regard to the masks that cover its sorting order.
 
  protected:
-  void Shape(int part, const View& view, DrawCall& call) override;
+  void Fill(int part, const View& view, DrawCall& call) override;
 
  private:
   std::array<Vertex, 4> m_corners;
@@ -73,7 +73,7 @@ class WorldLine : public Drawable {
   float width = 0.01f;  ///< In world units.
 
  protected:
-  void Shape(int part, const View& view, DrawCall& call) override;
+  void Fill(int part, const View& view, DrawCall& call) override;
 
  private:
   void AddSegment(Vec3 from, Vec3 to, const View& view);
