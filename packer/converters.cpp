@@ -1,5 +1,8 @@
 #include "packer/converter.h"
 
+#include "engine/render/picture_file.h"
+#include "packer/pictures/pictures.h"
+
 namespace packer {
 
 std::vector<Converter> Converters() {
@@ -7,6 +10,10 @@ std::vector<Converter> Converters() {
       Verbatim(".json", "template", ".prefab"),
       Verbatim(".scene.json", "scene", ".scene"),
       Verbatim(".data.json", "text", ".json"),
+      {".svg", ConvertPicture, ".png"},
+      {".atlas.svg", ConvertAtlas, ".atlas"},
+      {".material.json", ConvertMaterial, ".material"},
+      Verbatim(".glsl", asset_kind::kShader),
       Verbatim(".lua", "text"),
       Verbatim(".txt", "text"),
       Verbatim(".xml", "text"),

@@ -1,7 +1,9 @@
 #include "module/types.h"
 
+#include "engine/render/render_types.h"
+
 namespace module {
 
-void RegisterTypes() {}
+void RegisterTypes() { engine::RegisterRenderTypes(); }
 
 }  // namespace module

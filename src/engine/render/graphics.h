@@ -16,9 +16,9 @@ struct GraphicsOptions {
 
 /// The software rasteriser ignores `samples` and `anisotropy`, either of which would cost it most of a frame.
 struct Quality {
-  int level = 0;       ///< The module's own number for these settings.
-  int samples = 1;     ///< For each pixel, to smooth the edges of triangles. Rounded down to a power of two.
-  int anisotropy = 1;  ///< Samples for a texture that is seen at a slant.
+  int level = 0;         ///< The module's own number for these settings.
+  int samples = 1;       ///< For each pixel, to smooth the edges of triangles. Rounded down to a power of two.
+  int anisotropy = 1;    ///< Samples for a texture that is seen at a slant.
   int verticalSync = 0;  ///< Refreshes of the display to each frame; 0 does not wait.
   bool keepAwake = false;
 };

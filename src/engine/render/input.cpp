@@ -69,7 +69,11 @@ bool Input::WasKeyPressed(Key key) { return State().pressedKeys.contains(key); }
 void Input::SetMultiTouch(bool enabled) { State().multiTouch = enabled; }
 
 void Input::Describe(Type<Input>& type) {
-type.StaticProperty("pointerPosition", &PointerPosition).Static("IsPointerHeld", &Input::IsPointerHeld).Static("WasPointerPressed", &Input::WasPointerPressed).Static("WasPointerReleased", &Input::WasPointerReleased).Static("SetMultiTouch", &Input::SetMultiTouch);
+  type.StaticProperty("pointerPosition", &PointerPosition)
+      .Static("IsPointerHeld", &Input::IsPointerHeld)
+      .Static("WasPointerPressed", &Input::WasPointerPressed)
+      .Static("WasPointerReleased", &Input::WasPointerReleased)
+      .Static("SetMultiTouch", &Input::SetMultiTouch);
 }
 
 }  // namespace engine

@@ -90,19 +90,26 @@ Stencil Material::StencilState() const {
           number("_Stencil", uint8_t{255})};
 }
 
-void Shader::Describe(Type<Shader>& type) {
-type.Property("name", &Shader::name).Static("BuiltIn", &Shader::BuiltIn);
-}
+void Shader::Describe(Type<Shader>& type) { type.Property("name", &Shader::name).Static("BuiltIn", &Shader::BuiltIn); }
 
 void Material::Describe(Type<Material>& type) {
-type.Constructor<>().Field("name", &Material::name).Field("shader", &Material::shader).Property("builtIn", [](Material& self) { return self.shader ? self.shader->name : ""; }, &UseBuiltIn)
-.Field("blend", &Material::blend, &Material::SetBlend).Field("queue", &Material::queue).Field("depthTest", &Material::depthTest).Field("depthWrite", &Material::depthWrite).Field("twoSided", &Material::twoSided)
-.Field("values", &NumbersOf, &SetNumbers).Field("textures", &TexturesOf, &SetTextures)
-.Method("Copy", &Material::Copy)
-.Method("Has", [](Material& self, std::string key) { return self.values.Has(key); })
-.Method("GetFloat", [](Material& self, std::string key) { return self.values.Get<float>(key); })
-.Method("GetColor", [](Material& self, std::string key) { return self.values.GetColor(key); })
-.Method("Set", &SetValue);
+  type.Constructor<>()
+      .Field("name", &Material::name)
+      .Field("shader", &Material::shader)
+      .Property(
+          "builtIn", [](Material& self) { return self.shader ? self.shader->name : ""; }, &UseBuiltIn)
+      .Field("blend", &Material::blend, &Material::SetBlend)
+      .Field("queue", &Material::queue)
+      .Field("depthTest", &Material::depthTest)
+      .Field("depthWrite", &Material::depthWrite)
+      .Field("twoSided", &Material::twoSided)
+      .Field("values", &NumbersOf, &SetNumbers)
+      .Field("textures", &TexturesOf, &SetTextures)
+      .Method("Copy", &Material::Copy)
+      .Method("Has", [](Material& self, std::string key) { return self.values.Has(key); })
+      .Method("GetFloat", [](Material& self, std::string key) { return self.values.Get<float>(key); })
+      .Method("GetColor", [](Material& self, std::string key) { return self.values.GetColor(key); })
+      .Method("Set", &SetValue);
 }
 
 }  // namespace engine

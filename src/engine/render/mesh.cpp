@@ -48,9 +48,8 @@ void AddSphere(Mesh& mesh) {
 
 void AddCylinder(Mesh& mesh) {
   constexpr int kSides = 24;
-  AddSurface(mesh, kSides, 1, [](Vec2 uv) {
-    return SurfacePoint{Around(uv.x) / 2.f + kUp * (uv.y - 0.5f), Around(uv.x)};
-  });
+  AddSurface(mesh, kSides, 1,
+             [](Vec2 uv) { return SurfacePoint{Around(uv.x) / 2.f + kUp * (uv.y - 0.5f), Around(uv.x)}; });
   AddSurface(mesh, kSides, 1, [](Vec2 uv) { return SurfacePoint{(Around(uv.x) * (1 - uv.y) + kUp) / 2.f, kUp}; });
   AddSurface(mesh, kSides, 1, [](Vec2 uv) { return SurfacePoint{(Around(uv.x) * uv.y - kUp) / 2.f, -kUp}; });
 }
@@ -88,7 +87,7 @@ void Mesh::Fill(int part, DrawCall& call) const {
 }
 
 void Mesh::Describe(Type<Mesh>& type) {
-type.Field("name", &Mesh::name).Static("Shape", &Mesh::Shape).Method("Copy", &Mesh::Copy);
+  type.Field("name", &Mesh::name).Static("Shape", &Mesh::Shape).Method("Copy", &Mesh::Copy);
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ class Mesh : public Object {
 
   std::string name;
   std::vector<Vertex> vertices;
-  std::vector<Vec3> normals;  ///< One for each vertex, or none.
+  std::vector<Vec3> normals;                 ///< One for each vertex, or none.
   std::vector<std::vector<uint32_t>> parts;  ///< The triangles' indices, one list for each material.
 };
 

@@ -7,8 +7,8 @@ namespace engine {
 
 /// The kinds of asset that the packer makes of pictures, shaders and materials.
 namespace asset_kind {
-inline constexpr const char* kPicture = "picture";  ///< A picture file of one sprite; a Sprite or a Texture.
-inline constexpr const char* kAtlas = "atlas";      ///< A picture file; a SpriteAtlas.
+inline constexpr const char* kPicture = "picture";     ///< A picture file of one sprite; a Sprite or a Texture.
+inline constexpr const char* kAtlas = "atlas";         ///< A picture file; a SpriteAtlas.
 inline constexpr const char* kAtlasSprite = "sprite";  ///< Empty: its name is its atlas's, a slash and its own.
 inline constexpr const char* kShader = "shader";
 inline constexpr const char* kMaterial = "material";

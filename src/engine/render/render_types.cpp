@@ -11,9 +11,7 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture> DecodeTexture(const AssetFile& file) {
-  return Assets::Get<Sprite>(file.name)->texture;
-}
+std::shared_ptr<Texture> DecodeTexture(const AssetFile& file) { return Assets::Get<Sprite>(file.name)->texture; }
 
 std::shared_ptr<Sprite> DecodePicture(const AssetFile& file) {
   const std::shared_ptr<Sprite> sprite = ReadPictureFile(file.bytes, file.title)->sprites.front();

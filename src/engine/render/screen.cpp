@@ -45,7 +45,10 @@ void Screen::SetOrientation(Orientation orientation) {
 }
 
 void Screen::Describe(Type<Screen>& type) {
-type.StaticProperty("width", &Width).StaticProperty("height", &Height).StaticProperty("dpi", &Dpi).StaticProperty("orientation", &CurrentOrientation, &SetOrientation);
+  type.StaticProperty("width", &Width)
+      .StaticProperty("height", &Height)
+      .StaticProperty("dpi", &Dpi)
+      .StaticProperty("orientation", &CurrentOrientation, &SetOrientation);
 }
 
 }  // namespace engine

@@ -37,11 +37,17 @@ std::shared_ptr<Sprite> SpriteAtlas::Find(std::string_view spriteName) const {
 }
 
 void Sprite::Describe(Type<Sprite>& type) {
-type.Constructor<std::shared_ptr<Texture>>().Constructor<std::shared_ptr<Texture>, Rect, Vec2>().Field("name", &Sprite::name).Field("rect", &Sprite::rect).Field("pivot", &Sprite::pivot).Property("texture", &Sprite::texture).Property("pixelsPerUnit", &Sprite::pixelsPerUnit);
+  type.Constructor<std::shared_ptr<Texture>>()
+      .Constructor<std::shared_ptr<Texture>, Rect, Vec2>()
+      .Field("name", &Sprite::name)
+      .Field("rect", &Sprite::rect)
+      .Field("pivot", &Sprite::pivot)
+      .Property("texture", &Sprite::texture)
+      .Property("pixelsPerUnit", &Sprite::pixelsPerUnit);
 }
 
 void SpriteAtlas::Describe(Type<SpriteAtlas>& type) {
-type.Field("name", &SpriteAtlas::name).Property("sprites", &SpriteAtlas::sprites).Method("Find", &SpriteAtlas::Find);
+  type.Field("name", &SpriteAtlas::name).Property("sprites", &SpriteAtlas::sprites).Method("Find", &SpriteAtlas::Find);
 }
 
 }  // namespace engine

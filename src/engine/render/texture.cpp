@@ -30,11 +30,12 @@ void Texture::Paste(const Bitmap& part, int x, int y) {
 PixelRect Texture::TakeChanges() { return std::exchange(m_changes, {}); }
 
 void Texture::Describe(Type<Texture>& type) {
-type.Field("name", &Texture::name).Property("width", &Texture::Width).Property("height", &Texture::Height).Static("Decode", &Decode);
+  type.Field("name", &Texture::name)
+      .Property("width", &Texture::Width)
+      .Property("height", &Texture::Height)
+      .Static("Decode", &Decode);
 }
 
-void TargetTexture::Describe(Type<TargetTexture>& type) {
-type.Base<Texture>().Constructor<int, int>();
-}
+void TargetTexture::Describe(Type<TargetTexture>& type) { type.Base<Texture>().Constructor<int, int>(); }
 
 }  // namespace engine

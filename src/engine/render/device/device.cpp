@@ -227,8 +227,8 @@ void Device::FilterEdges(float reach) {
   const std::array<Vertex, 4> corners = CornersOf({-1, -1, 2, 2}, {0, 0, 1, 1});
   SetView({.viewport = m_view.viewport});
   if (!m_viewportCopy) m_viewportCopy.emplace();
-  Issue({.vertices = corners, .indices = kQuadIndices, .material = &material},
-        {}, [this](const std::shared_ptr<Texture>&) { m_viewportCopy->BindCopyOf(m_view.viewport); });
+  Issue({.vertices = corners, .indices = kQuadIndices, .material = &material}, {},
+        [this](const std::shared_ptr<Texture>&) { m_viewportCopy->BindCopyOf(m_view.viewport); });
 }
 
 }  // namespace engine

@@ -35,7 +35,9 @@ float Camera::Aspect() const {
   return size.x / size.y;
 }
 
-Mat4 Camera::WorldToView() const { return glm::inverse(Compose(GetObject().Position(), GetObject().Rotation(), Vec3(1))); }
+Mat4 Camera::WorldToView() const {
+  return glm::inverse(Compose(GetObject().Position(), GetObject().Rotation(), Vec3(1)));
+}
 
 Mat4 Camera::Projection() const {
   if (!orthographic) return glm::perspectiveLH_NO(fieldOfView * kRadiansPerDegree, Aspect(), nearPlane, farPlane);
@@ -89,7 +91,25 @@ std::vector<std::shared_ptr<CommandList>> Camera::Commands(DrawStage stage) cons
 }
 
 void Camera::Describe(Type<Camera>& type) {
-type.Base<Component>().Field("orthographic", &Camera::orthographic).Field("halfHeight", &Camera::halfHeight).Field("fieldOfView", &Camera::fieldOfView).Field("nearPlane", &Camera::nearPlane).Field("farPlane", &Camera::farPlane).Field("viewport", &Camera::viewport).Field("order", &Camera::order).Field("layerMask", &Camera::layerMask).Field("clearing", &Camera::clearing).Field("background", &Camera::background).Field("target", &Camera::target).Field("edgeFilter", &Camera::edgeFilter).Property("aspect", &Camera::Aspect).StaticProperty("main", &Main).Method("WorldToScreen", &Camera::WorldToScreen).Method("ScreenToWorld", &Camera::ScreenToWorld).Method("WorldToViewport", &Camera::WorldToViewport).Method("ViewportToWorld", &Camera::ViewportToWorld);
+  type.Base<Component>()
+      .Field("orthographic", &Camera::orthographic)
+      .Field("halfHeight", &Camera::halfHeight)
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearPlane", &Camera::nearPlane)
+      .Field("farPlane", &Camera::farPlane)
+      .Field("viewport", &Camera::viewport)
+      .Field("order", &Camera::order)
+      .Field("layerMask", &Camera::layerMask)
+      .Field("clearing", &Camera::clearing)
+      .Field("background", &Camera::background)
+      .Field("target", &Camera::target)
+      .Field("edgeFilter", &Camera::edgeFilter)
+      .Property("aspect", &Camera::Aspect)
+      .StaticProperty("main", &Main)
+      .Method("WorldToScreen", &Camera::WorldToScreen)
+      .Method("ScreenToWorld", &Camera::ScreenToWorld)
+      .Method("WorldToViewport", &Camera::WorldToViewport)
+      .Method("ViewportToWorld", &Camera::ViewportToWorld);
 }
 
 }  // namespace engine

@@ -54,9 +54,9 @@ class Camera : public Component {
   float fieldOfView = 60;  ///< Perspective: from bottom to top, in degrees.
   float nearPlane = 0.3f;
   float farPlane = 1000;
-  Rect viewport{0, 0, 1, 1};  ///< As shares of the screen.
-  float order = 0;            ///< Higher draws later.
-  int32_t layerMask = -1;     ///< One bit for each layer that it sees.
+  Rect viewport{0, 0, 1, 1};            ///< As shares of the screen.
+  float order = 0;                      ///< Higher draws later.
+  int32_t layerMask = -1;               ///< One bit for each layer that it sees.
   Clearing clearing = Clearing::Color;  ///< Color clears depth too.
   Color background = kBlack;
   std::shared_ptr<TargetTexture> target;  ///< None is the screen.

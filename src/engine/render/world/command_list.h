@@ -12,7 +12,7 @@ class CommandList : public Object {
     std::shared_ptr<TargetTexture> target;  ///< None is the camera's own.
     std::shared_ptr<Material> material;
     int part = 0;
-    Ref<Drawable> drawable;  ///< Either this,
+    Ref<Drawable> drawable;      ///< Either this,
     std::shared_ptr<Mesh> mesh;  ///< or this at `transform`.
     Mat4 transform{1};
   };

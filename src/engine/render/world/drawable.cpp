@@ -41,15 +41,22 @@ void Light::OnEnable() { Enabled<Light>::Add(this); }
 void Light::OnDisable() { Enabled<Light>::Remove(this); }
 
 void Drawable::Describe(Type<Drawable>& type) {
-type.Base<Component>().Field("materials", &Drawable::materials).Field("sortingOrder", &Drawable::sortingOrder).Field("color", &Drawable::color).Property("material", [](Drawable& self) { return self.SharedMaterial(); }, [](Drawable& self, std::shared_ptr<Material> material) { self.SetMaterial(std::move(material)); }).Method("OwnMaterial", &Drawable::OwnMaterial, {0});
+  type.Base<Component>()
+      .Field("materials", &Drawable::materials)
+      .Field("sortingOrder", &Drawable::sortingOrder)
+      .Field("color", &Drawable::color)
+      .Property(
+          "material", [](Drawable& self) { return self.SharedMaterial(); },
+          [](Drawable& self, std::shared_ptr<Material> material) { self.SetMaterial(std::move(material)); })
+      .Method("OwnMaterial", &Drawable::OwnMaterial, {0});
 }
 
 void SortGroup::Describe(Type<SortGroup>& type) {
-type.Base<Component>().Field("sortingOrder", &SortGroup::sortingOrder);
+  type.Base<Component>().Field("sortingOrder", &SortGroup::sortingOrder);
 }
 
 void Light::Describe(Type<Light>& type) {
-type.Base<Component>().Field("color", &Light::color).Field("intensity", &Light::intensity);
+  type.Base<Component>().Field("color", &Light::color).Field("intensity", &Light::intensity);
 }
 
 }  // namespace engine

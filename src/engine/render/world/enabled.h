@@ -13,7 +13,8 @@ class Enabled {
  public:
   static void Add(T* component) { Service<Enabled>().m_components.emplace_back(component); }
   static void Remove(T* component) {
-    std::erase_if(Service<Enabled>().m_components, [&](const Ref<T>& held) { return !held || held.Get() == component; });
+    std::erase_if(Service<Enabled>().m_components,
+                  [&](const Ref<T>& held) { return !held || held.Get() == component; });
   }
   /// In the order they were enabled.
   static const std::vector<Ref<T>>& All() { return Service<Enabled>().m_components; }

@@ -69,19 +69,30 @@ void WorldLine::AddSegment(Vec3 from, Vec3 to, const View& view) {
 }
 
 void Model::Describe(Type<Model>& type) {
-type.Base<Drawable>().Field("mesh", &Model::mesh).Property("shape", &Model::ShapeName, &Model::SetShape);
+  type.Base<Drawable>().Field("mesh", &Model::mesh).Property("shape", &Model::ShapeName, &Model::SetShape);
 }
 
 void WorldSprite::Describe(Type<WorldSprite>& type) {
-type.Base<Drawable>().Field("sprite", &WorldSprite::sprite).Field("flipX", &WorldSprite::flipX).Field("flipY", &WorldSprite::flipY).Field("masking", &WorldSprite::masking);
+  type.Base<Drawable>()
+      .Field("sprite", &WorldSprite::sprite)
+      .Field("flipX", &WorldSprite::flipX)
+      .Field("flipY", &WorldSprite::flipY)
+      .Field("masking", &WorldSprite::masking);
 }
 
 void WorldMask::Describe(Type<WorldMask>& type) {
-type.Base<Component>().Field("sprite", &WorldMask::sprite).Field("backOrder", &WorldMask::backOrder).Field("frontOrder", &WorldMask::frontOrder);
+  type.Base<Component>()
+      .Field("sprite", &WorldMask::sprite)
+      .Field("backOrder", &WorldMask::backOrder)
+      .Field("frontOrder", &WorldMask::frontOrder);
 }
 
 void WorldLine::Describe(Type<WorldLine>& type) {
-type.Base<Drawable>().Field("points", &WorldLine::points).Field("local", &WorldLine::local).Field("closed", &WorldLine::closed).Field("width", &WorldLine::width);
+  type.Base<Drawable>()
+      .Field("points", &WorldLine::points)
+      .Field("local", &WorldLine::local)
+      .Field("closed", &WorldLine::closed)
+      .Field("width", &WorldLine::width);
 }
 
 }  // namespace engine
