@@ -18,7 +18,7 @@ constexpr LayerSet LayerBit(int layer) { return layer >= 0 && layer < kLayerCoun
 /// How the values of two touching surfaces become one. Of two different rules the later in this list holds.
 enum class Mix { Average, Least, Greatest };
 
-struct Surface {
+struct ContactSurface {
   float friction = 0.6f;
   float bounce = 0;  ///< The share of the approach speed that an impact gives back.
   Mix frictionMix = Mix::Average;
@@ -39,7 +39,7 @@ struct Body {
   float angularDrag = 0;
   float maxSpin = std::numeric_limits<float>::infinity();
   float maxSeparationSpeed = 10;  ///< How fast an overlap may be pushed apart.
-  Surface surface;
+  ContactSurface surface;
 
   int layer = 0;
   int tag = 0;  ///< The owner's, to know the body again in reports.
@@ -73,10 +73,10 @@ struct Body {
 
 struct Collider {
   std::string name;
-  std::vector<Shape> shapes;  ///< In world space. Fixed once the collider is in a world, as is its layer.
+  std::vector<Convex> shapes;  ///< In world space. Fixed once the collider is in a world, as is its layer.
   int layer = 0;
   bool trigger = false;  ///< Only sensors notice a trigger.
-  Surface surface;
+  ContactSurface surface;
   int tag = 0;  ///< The owner's, to know the collider again in reports.
 };
 

@@ -19,7 +19,7 @@ Vec3 PointVelocity(const Body& body, Vec3 arm) { return body.velocity + glm::cro
 
 }  // namespace
 
-Surface Mixed(const Surface& a, const Surface& b) {
+ContactSurface Mixed(const ContactSurface& a, const ContactSurface& b) {
   return {.friction = Mixed(a.friction, b.friction, std::max(a.frictionMix, b.frictionMix)),
           .bounce = Mixed(a.bounce, b.bounce, std::max(a.bounceMix, b.bounceMix))};
 }

@@ -6,7 +6,7 @@
 namespace engine {
 
 /// The one surface that two touching ones act as.
-Surface Mixed(const Surface& a, const Surface& b);
+ContactSurface Mixed(const ContactSurface& a, const ContactSurface& b);
 
 /// Bounces `body` off `other`, or off something fixed when that is null. `normal` points towards `body`.
 void ResolveImpact(Body& body, Body* other, Vec3 normal, float friction, float bounce);

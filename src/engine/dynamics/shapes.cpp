@@ -61,13 +61,13 @@ Proximity Triangle::Measure(Vec3 point) const {
   return {distance, distance > 0 ? shortest / distance : m_normal};
 }
 
-std::vector<Shape> MeshShapes(std::span<const Vec3> vertices, std::span<const Vec3> normals,
-                              std::span<const int> indices) {
+std::vector<Convex> MeshShapes(std::span<const Vec3> vertices, std::span<const Vec3> normals,
+                               std::span<const int> indices) {
   const auto isVertex = [&](int index) { return index >= 0 && index < std::ssize(vertices); };
   if (normals.size() != vertices.size() || indices.size() % 3 != 0 || !std::ranges::all_of(indices, isVertex)) {
     throw Error("A mesh needs a normal for each vertex and three of its vertices for each triangle");
   }
-  std::vector<Shape> shapes;
+  std::vector<Convex> shapes;
   for (size_t i = 0; i < indices.size(); i += 3) {
     const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (glm::length(glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a])) == 0) continue;
@@ -76,18 +76,18 @@ std::vector<Shape> MeshShapes(std::span<const Vec3> vertices, std::span<const Ve
   return shapes;
 }
 
-Proximity Measure(const Shape& shape, Vec3 point) {
+Proximity Measure(const Convex& shape, Vec3 point) {
   return std::visit([&](const auto& convex) { return convex.Measure(point); }, shape);
 }
 
-bool Faces(const Shape& shape, Vec3 point) {
+bool Faces(const Convex& shape, Vec3 point) {
   const auto* triangle = std::get_if<Triangle>(&shape);
   return !triangle || triangle->Faces(point);
 }
 
 // The distance from a convex shape is a convex function of time along a straight path. So Newton's method, started
 // before the touch, closes in on it from that side and cannot step over a shape, however thin.
-std::optional<Touch> FirstTouch(const Shape& shape, const Sweep& sweep, Proximity atStart) {
+std::optional<Arrival> FirstTouch(const Convex& shape, const Sweep& sweep, Proximity atStart) {
   Proximity now = atStart;
   float time = 0;
   for (int i = 0; i < kMostIterations; ++i) {
@@ -102,7 +102,7 @@ std::optional<Touch> FirstTouch(const Shape& shape, const Sweep& sweep, Proximit
     if (next.distance <= kTouchingGap) break;  // A ray has arrived, and on the surface rounding decides the normal.
     now = next;
   }
-  return Touch{time, now.normal};
+  return Arrival{time, now.normal};
 }
 
 }  // namespace engine

@@ -62,16 +62,16 @@ class Triangle {
   Vec3 m_normal;
 };
 
-using Shape = std::variant<Sphere, Capsule, Box, Triangle>;
+using Convex = std::variant<Sphere, Capsule, Box, Triangle>;
 
 /// The triangles of a mesh, three indices each, facing the way of their vertices' normals. Those without area are left
 /// out. Throws Error when the lists do not fit together.
-std::vector<Shape> MeshShapes(std::span<const Vec3> vertices, std::span<const Vec3> normals,
-                              std::span<const int> indices);
+std::vector<Convex> MeshShapes(std::span<const Vec3> vertices, std::span<const Vec3> normals,
+                               std::span<const int> indices);
 
-Proximity Measure(const Shape& shape, Vec3 point);
+Proximity Measure(const Convex& shape, Vec3 point);
 /// False behind a triangle, from where it cannot be touched.
-bool Faces(const Shape& shape, Vec3 point);
+bool Faces(const Convex& shape, Vec3 point);
 
 /// A sphere on a straight path.
 struct Sweep {
@@ -82,13 +82,13 @@ struct Sweep {
   float leastClosingSpeed = 0;  ///< A slower approach counts as none.
 };
 
-struct Touch {
+struct Arrival {
   float time = 0;
   Vec3 normal;  ///< From the shape towards the sphere.
 };
 
 /// When the sphere first touches the shape while moving towards it; at once if they overlap. `atStart` is the shape's
 /// measure of the sweep's start.
-std::optional<Touch> FirstTouch(const Shape& shape, const Sweep& sweep, Proximity atStart);
+std::optional<Arrival> FirstTouch(const Convex& shape, const Sweep& sweep, Proximity atStart);
 
 }  // namespace engine

@@ -51,7 +51,7 @@ std::optional<CastHit> World::CastSphere(Vec3 origin, float radius, Vec3 directi
                                          LayerSet layers) const {
   Sweep sweep{origin, radius, Normalized(direction), reach, 1e-6f};
   std::optional<CastHit> first;
-  const auto test = [&](const Shape& shape, const Body* body, const Collider* collider) {
+  const auto test = [&](const Convex& shape, const Body* body, const Collider* collider) {
     const Proximity atStart = Measure(shape, origin);
     if (atStart.distance < radius || !Faces(shape, origin)) return;
     const auto touch = FirstTouch(shape, sweep, atStart);
@@ -69,7 +69,7 @@ std::optional<CastHit> World::CastSphere(Vec3 origin, float radius, Vec3 directi
   }
   for (const auto& collider : m_colliders) {
     if (collider->trigger || !(layers & LayerBit(collider->layer))) continue;
-    for (const Shape& shape : collider->shapes) test(shape, nullptr, collider.get());
+    for (const Convex& shape : collider->shapes) test(shape, nullptr, collider.get());
   }
   return first;
 }

@@ -135,13 +135,13 @@ void World::Examine(Mover& mover, Watch& watch, float range, Encounter& first) c
   const Body& body = mover.body;
   const Collider& collider = *watch.collider;
   const bool collides = body.solid && !collider.trigger;
-  const auto consider = [&](std::optional<Touch> touch, bool bySensor) {
+  const auto consider = [&](std::optional<Arrival> touch, bool bySensor) {
     if (touch && first.IsLaterThan(touch->time))
       first = {touch->time, &mover, nullptr, &watch, bySensor, touch->normal};
   };
 
   float nearest = std::numeric_limits<float>::infinity();
-  for (const Shape& shape : collider.shapes) {
+  for (const Convex& shape : collider.shapes) {
     const Proximity proximity = Measure(shape, body.position);
     nearest = std::min(nearest, proximity.distance);
     if (proximity.distance > range || !Faces(shape, body.position)) continue;
@@ -150,7 +150,7 @@ void World::Examine(Mover& mover, Watch& watch, float range, Encounter& first) c
     };
 
     if (body.sensorRadius > 0 && !watch.sensed) {
-      consider(proximity.distance <= body.sensorRadius ? Touch{} : sweep(body.sensorRadius), true);
+      consider(proximity.distance <= body.sensorRadius ? Arrival{} : sweep(body.sensorRadius), true);
     }
     if (!collides) continue;
     const float gap = proximity.distance - body.radius;
@@ -204,7 +204,7 @@ void World::Resolve(const Encounter& encounter, float stepSeconds) {
       body.hasWeight ? -glm::dot(m_settings.gravity * body.Freedom(), contact.normal) * stepSeconds : 0;
   const bool pressing =
       -glm::dot(contact.relativeVelocity, contact.normal) < m_settings.bounceThreshold + std::abs(settling);
-  const Surface surface = Mixed(body.surface, other ? other->surface : collider->surface);
+  const ContactSurface surface = Mixed(body.surface, other ? other->surface : collider->surface);
   ResolveImpact(body, other, contact.normal, surface.friction, pressing ? 0 : surface.bounce);
   body.asleep = false;
   if (other) other->asleep = false;
@@ -251,7 +251,7 @@ void World::SeparateFromColliders(Mover& mover, float seconds) const {
   const double horizon = mover.odometer + glm::distance(body.position, mover.odometerPosition) + body.radius;
   for (const Watch& watch : mover.watches) {
     if (watch.clearUntil > horizon || watch.collider->trigger) continue;
-    for (const Shape& shape : watch.collider->shapes) {
+    for (const Convex& shape : watch.collider->shapes) {
       if (!Faces(shape, body.position)) continue;
       const auto [distance, normal] = Measure(shape, body.position);
       const float depth = StubbornDepth(distance - body.radius, glm::dot(body.velocity, normal));

@@ -29,7 +29,7 @@ class WorldTest : public testing::Test, public WorldListener {
     return world.Add(Collider{"floor", {Box({0, -0.005f, 0}, {40, 0.01f, 40})}, 0, false, {0.2f, 0, Mix::Greatest}});
   }
   /// One millimetre thick, with its near face at x.
-  Collider& AddWall(float x, Surface surface = {0, 1}) {
+  Collider& AddWall(float x, ContactSurface surface = {0, 1}) {
     return world.Add(Collider{"wall", {Box({x + 0.0005f, kRadius, 0}, {0.001f, 0.002f, 40})}, 0, false, surface});
   }
   void Run(float seconds) {
@@ -184,7 +184,7 @@ TEST_F(WorldTest, MeshIsSolidOnlyFromTheSideOfItsNormals) {
 
 TEST_F(WorldTest, CastsFindEachKindOfShape) {
   const struct {
-    Shape shape;
+    Convex shape;
     float radius, distance;
     Vec3 normal;
   } cases[] = {

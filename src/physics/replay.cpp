@@ -1,0 +1,172 @@
+// Sending and receiving a shot, and showing it on the visible balls with its sounds.
+#include "engine/core/codec/gzip.h"
+#include "net/transport/receivers.h"
+#include "physics/physics_manager.h"
+
+namespace physics {
+namespace {
+
+using enum SoundType;
+
+/// Seconds that the shooter's replay lingers on the balls at rest.
+constexpr float kLocalTail = 0.5f;
+/// More than every ball could fill with a keyframe for each step of the longest shot that the format can time.
+constexpr size_t kLargestBlock = 2 << 20;
+constexpr float kPocketBottomGain = 3;
+/// By SoundType.
+constexpr std::array kImpactKeys{"ball_hit_ball", "ball_hit_board", "ball_hit_pocket", "ball_hit_pocket_bottom"};
+
+}  // namespace
+
+ShotStream PhysicsManager::EncodeShot() const {
+  ShotStream stream;
+  Bytes block;
+  for (const auto& ball : Balls()) {
+    const Keyframes& path = ball->GetMoveInfoArr();
+    WriteBallPath(block, ball->ID, path, m_table.positionUnit);
+
+    EB_ObjectInfo& pose = stream.finalPoses.emplace_back();
+    if (!path.empty()) pose = BallMoveInfo_Short::Pack(path.back(), m_table.positionUnit).Pose();
+    if (ball->Body.kinematic) pose.position.y = EB_ObjectInfo::kPottedY;
+
+    if (ball->LastHitPocketId != BallListener::kOnTable) continue;
+    if (ball->HitPocketId != BallListener::kOnTable) stream.pottedMask |= 1u << ball->ID;
+    if (ball->IsHitBoardAfterWhiteBallFirstHit) stream.cushionMask |= 1u << ball->ID;
+  }
+  stream.blockSize = block.size();
+  stream.compressedBlock = Gzip(block);
+  return stream;
+}
+
+void PhysicsManager::LoadShot(const ShotStream& stream) {
+  if (stream.finalPoses.size() != Balls().size()) {
+    throw FormatError("A shot has {} final poses for {} balls", stream.finalPoses.size(), Balls().size());
+  }
+  const Bytes block = Gunzip(stream.compressedBlock, kLargestBlock);
+  ByteReader check(block);
+  for (size_t i = 0; i < Balls().size(); ++i) ReadBallPath(check);
+
+  int offset = 0;
+  float length = 0;
+  for (const auto& ball : Balls()) {
+    const bool isPotted = stream.pottedMask >> ball->ID & 1;
+    length = std::max(length, ball->SetMovingInfoByNetMsg(isPotted, stream.finalPoses[ball->ID], block, offset));
+  }
+  SetMoveTimeByNet(length);
+}
+
+float BallListener::SetMovingInfoByNetMsg(bool bIsIntoPocket, const EB_ObjectInfo& posInfo, ByteView byteData,
+                                          int& iOffset) {
+  ByteReader block(byteData);
+  block.Take(iOffset);
+  const BallPath path = ReadBallPath(block);
+  iOffset = static_cast<int>(block.Position());
+
+  m_arrMoveInfos.clear();
+  SetPose(posInfo);
+  m_bSyncTargetByTime = !posInfo.IsOffTable() || bIsIntoPocket;
+  m_fLastSyncTime = 0;
+  if (!m_bSyncTargetByTime) return 0;
+
+  Log::Info("ball[{0}] SetMovingInfoByNetMsg [{1}][{2}]", ID, path.head.iBallID, path.head.iInfoNum);
+  for (const auto& record : path.records) m_arrMoveInfos.push_back(record.Unpack(PhyManager.Table().positionUnit));
+  return m_arrMoveInfos.empty() ? 0 : m_arrMoveInfos.back().fTime;
+}
+
+void PhysicsManager::SetMoveTimeByNet(float seconds) {
+  m_bMovingByNetMsg = true;
+  m_fMoveTime = seconds;
+}
+
+void PhysicsManager::ShootOnWhiteBall(float power) {
+  m_bIsSyncToRender = true;
+  m_fSyncTime = 0;
+  Service<ShotServices>().Play("stick_hit_ball", power);
+}
+
+void PhysicsManager::ReplayFrame(float frameSeconds) {
+  float time = m_fSyncTime + frameSeconds;
+  const bool hasCaughtUp = InMove && time > m_fMoveTime;
+  if (hasCaughtUp) {
+    Log::Write({m_bSimulateToSlow ? LogLevel::Info : LogLevel::Error,
+                fmt::format("PhysicsManager::update simulate too slow {0} > {1}", time, m_fMoveTime)});
+    time = m_fMoveTime;
+  }
+  m_bSimulateToSlow = hasCaughtUp;
+
+  if (time != m_fSyncTime) {
+    m_dicSoundInfo.fill(0);
+    ShowReplayAt(time);
+    for (const auto type : {BALL_HIT_BALL, BALL_HIT_BOARD, BALL_HIT_POCKET, BALL_HIT_POCKET_BOTTOM}) {
+      CheckAndPlaySound(type);
+    }
+  }
+
+  if (InMove || m_fSyncTime < m_fMoveTime + (m_bMovingByNetMsg ? 0 : kLocalTail)) return;
+  m_bIsSyncToRender = false;
+  if (Game() && Game()->IsShowingGuide()) {
+    Game()->HandleInsideMsg(kAllBallsStop, {});
+  } else {
+    net::InsideMsgUtil::SendInsideMsg(kAllBallsStop);
+  }
+}
+
+void PhysicsManager::ShowReplayAt(float time) {
+  m_fSyncTime = time;
+  for (const auto& ball : Balls()) ball->SyncToTargetByTime(time);
+}
+
+void BallListener::SyncToTargetByTime(float time) {
+  if (!m_bSyncTargetByTime) return;
+  const float before = std::exchange(m_fLastSyncTime, time);
+  if (m_arrMoveInfos.empty() || !m_goTargetBall) return;
+  for (const BallMoveInfo& keyframe : PassedBetween(m_arrMoveInfos, before, time)) AddSoundOf(keyframe);
+
+  const BallMoveInfo pose = Interpolated(m_arrMoveInfos, time);
+  const bool hasEnded =
+      time > m_arrMoveInfos.front().fTime && time >= m_arrMoveInfos.back().fTime && !PhyManager.InMove;
+  const bool isAtBottom = hasEnded && HitPocketId != kOnTable;
+  m_bSyncTargetByTime = !hasEnded;
+  ShowTarget(pose.ptPos, pose.rotation, !isAtBottom);
+  if (isAtBottom) net::InsideMsgUtil::SendInsideMsg(kBallToPocketBottom, ID);
+}
+
+void BallListener::AddSoundOf(const BallMoveInfo& keyframe) const {
+  if (!keyframe.IsHaveSound()) return;
+  const float volume = keyframe.ucSoundVolume / 255.f;
+  switch (keyframe.iState) {
+    case kStateHitCushion:
+      return PhyManager.AddPlaySound(BALL_HIT_BOARD, volume);
+    case kStateHitPocketWall:
+      return PhyManager.AddPlaySound(BALL_HIT_POCKET, volume);
+    case kStateHitPocketBottom:
+      return PhyManager.AddPlaySound(BALL_HIT_POCKET_BOTTOM, volume * kPocketBottomGain);
+    default:
+      return PhyManager.AddPlaySound(BALL_HIT_BALL, volume);
+  }
+}
+
+void PhysicsManager::AddPlaySound(SoundType type, float volume) {
+  float& mixed = m_dicSoundInfo[static_cast<size_t>(type)];
+  mixed = Clamp01(mixed + volume);
+}
+
+void PhysicsManager::CheckAndPlaySound(SoundType type) const {
+  const float volume = m_dicSoundInfo[static_cast<size_t>(type)];
+  if (volume <= 0) return;
+  Service<ShotServices>().Play(kImpactKeys[static_cast<size_t>(type)], volume);
+  if (type == BALL_HIT_POCKET_BOTTOM) Log::Info("pocket bottom sound volume : {}", volume);
+}
+
+void BallListener::DrawTraceLine() const {
+  const ShotServices& services = Service<ShotServices>();
+  const int mode = services.TestPanel() ? services.TestPanel()->TestType() : 0;
+  std::vector<Vec3> dots;
+  if (mode == IShotTestPanel::kTraceSent || mode == IShotTestPanel::kTraceRecorded) {
+    const bool asSent = mode == IShotTestPanel::kTraceSent && !m_arrMoveInfos_send.empty();
+    for (const BallMoveInfo& keyframe : asSent ? m_arrMoveInfos_send : m_arrMoveInfos) dots.push_back(keyframe.ptPos);
+  }
+  services.Trace(m_DrawTrace, dots, ID == kCueBall ? std::optional(kWhite) : std::nullopt);
+}
+
+}  // namespace physics
