@@ -3,6 +3,7 @@
 
 #include "engine/core/codec/crypto.h"
 #include "engine/core/codec/encoding.h"
+#include "engine/scene/engine.h"
 #include "module/types.h"
 #include "packer/pack.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   app.add_option("--stamp", stampFile, "A file whose change makes the cache stale (default: this program)");
   try {
     app.parse(argc, argv);
+    const engine::Engine engine;  // Templates are checked by building them.
     module::RegisterTypes();
     options.signingKey = packer::ReadOrMakeSigningKey(keyFile);
     options.cacheStamp =

@@ -1,9 +1,18 @@
 #include "module/types.h"
 
+#include "engine/assets/assets.h"
+#include "engine/io/web_request.h"
 #include "engine/render/render_types.h"
+#include "engine/scene/engine.h"
 
 namespace module {
 
-void RegisterTypes() { engine::RegisterRenderTypes(); }
+// Lower folders first, since a base is registered before what derives from it.
+void RegisterTypes() {
+  engine::RegisterSceneTypes();
+  engine::RegisterIoTypes();
+  engine::RegisterAssetTypes();
+  engine::RegisterRenderTypes();
+}
 
 }  // namespace module

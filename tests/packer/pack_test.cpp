@@ -6,6 +6,7 @@
 #include "engine/core/text/strings.h"
 #include "engine/io/folders.h"
 #include "tests/packing/fixture_content.h"
+#include "tests/support/engine_test.h"
 
 namespace packer {
 namespace {
@@ -15,11 +16,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-class Packer : public testing::Test {
+class Packer : public support::EngineTest {
  protected:
-  void SetUp() override { Folders::SetData(m_data.Path()); }
-  void TearDown() override { EndServices(); }
-
   static std::vector<std::string> NamesAt(std::string_view key) {
     std::vector<std::string> names;
     for (const Location& location : Service<CatalogSet>().Locate(key)) names.push_back(location.asset->name);
@@ -97,9 +95,12 @@ TEST_F(Packer, NamesTheFileAndPlaceOfAProblemAndKeepsTheLastOutput) {
       {"a/bundle.json", R"({"labels": "one"})", "a/bundle.json: labels: "},
       {"a/bundle.json", R"({"addresses": {"X": "gone"}})", "a/bundle.json: addresses.X: the bundle has no \"gone\""},
       {"a/panel.json", "{\n\n  oops", "line 3"},
+      {"a/panel.json", R"({"children": [{"name": "ok", "Buton": {}}]})", "a/panel.json: a/panel: /ok: Buton: "},
+      {"a/panel.json", R"({"template": "kit/gone"})", "template: there is no asset \"kit/gone\""},
+      {"a/panel.json", R"({"template": "a/good"})", "\"a/good\" is a text"},
   };
   for (const auto& [file, text, message] : cases) {
-    EndServices();
+    RestartEngine();
     FixtureContent content({{"a/good.txt", "kept"}});
     const auto pack = [&] { content.PackInto(content.Packaged(), {{file, text}, {"a/good.txt", "lost"}}); };
     EXPECT_THAT(pack, ThrowsMessage<Error>(HasSubstr(message)));

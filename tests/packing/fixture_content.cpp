@@ -7,8 +7,10 @@ namespace support {
 FixtureContent::FixtureContent(std::initializer_list<Files::value_type> files) {
   std::filesystem::create_directories(Sources());
   PackInto(Packaged(), files);
-  engine::Folders::SetPackaged(Packaged());
+  Install();
 }
+
+void FixtureContent::Install() const { engine::Folders::SetPackaged(Packaged()); }
 
 packer::PackSummary FixtureContent::PackInto(const engine::Path& output, const Files& changes) {
   for (const auto& [name, text] : changes) engine::WriteTextFile(Sources() / name, text);

@@ -17,6 +17,9 @@ class FixtureContent {
   /// Adds or replaces sources, and packs all of them with the same key into another folder: a later version.
   packer::PackSummary PackInto(const engine::Path& output, const Files& changes = {});
 
+  /// Does again what the constructor did, for a restarted engine.
+  void Install() const;
+
   engine::Path Sources() const { return m_folder / "assets"; }
   engine::Path Packaged() const { return m_folder / "content"; }
   /// Unique to this fixture.

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/io/folders.h"
+
 namespace support {
 
 using namespace engine;
@@ -23,6 +25,7 @@ void EngineTest::RestartEngine() {
   Clock::StartManual(kStartUtc);
   Random::Seed(1);
   m_engine.emplace();
+  Folders::SetData(m_dataFolder.Path());
 }
 
 void EngineTest::RunFrame(double seconds) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "tests/support/temp_folder.h"
 
 namespace support {
 
@@ -36,6 +37,7 @@ class EngineTest : public testing::Test {
   void RestartEngine();
 
  private:
+  TempFolder m_dataFolder;  ///< What Folders::Data() gives.
   std::optional<engine::Engine> m_engine;
   std::vector<engine::LogEntry> m_log;
   engine::ListenerId m_logListener;

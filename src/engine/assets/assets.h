@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "engine/core/bytes.h"
-#include "engine/core/object.h"
+#include "engine/core/types/type.h"
 
 namespace engine {
 
@@ -27,6 +27,8 @@ struct AssetFile {
 class TextAsset : public Object {
  public:
   TextAsset(std::string name, std::string text) : name(std::move(name)), text(std::move(text)) {}
+
+  static void Describe(Type<TextAsset>& type);
 
   std::string name;
   std::string text;
@@ -68,14 +70,18 @@ class Assets {
   /// For a class known only at run time. It picks the decoder; the caller checks what comes back.
   static std::shared_ptr<Object> Find(std::string_view name, const std::type_info& type);
   static std::shared_ptr<Object> BuiltIn(std::string_view path, const std::type_info& type);
-  /// Whether assets of this kind decode to this class. Every kind does to Object.
+  /// Whether assets of this kind decode to this class or to one registered as derived from it.
   static bool Decodes(std::string_view kind, const std::type_info& type);
 
   /// Forgets the assets that nothing else holds, and closes the bundles.
   static void UnloadUnused();
 
+  static void Describe(Type<Assets>& type);
+
  private:
   static void AddDecoder(const std::string& kind, const std::type_info& type, Decoder decoder);
 };
+
+void RegisterAssetTypes();
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include "engine/core/service.h"
 #include "engine/core/text/parse.h"
+#include "engine/core/types/type.h"
 #include "engine/io/folders.h"
 #include "engine/io/stored_map.h"
+#include "engine/scene/engine.h"
 
 namespace engine {
 namespace {
@@ -11,8 +13,10 @@ namespace {
 /// The first character of a stored value.
 enum Kind : char { kInt = 'i', kFloat = 'f', kText = 't' };
 
-struct PreferenceFile : StoredMap {
-  PreferenceFile() : StoredMap(Folders::Data() / "preferences.txt", FileAccess::Ordinary) {}
+struct PreferenceFile : Object, StoredMap {
+  PreferenceFile() : StoredMap(Folders::Data() / "preferences.txt", FileAccess::Ordinary) {
+    Engine::PauseChanged().Add(this, [this](bool) { Save(); });
+  }
 };
 
 std::optional<std::string> Get(std::string_view key, Kind kind) {
@@ -44,5 +48,18 @@ bool Preferences::Has(std::string_view key) { return Service<PreferenceFile>().F
 void Preferences::Remove(std::string_view key) { Service<PreferenceFile>().Remove(key); }
 void Preferences::Clear() { Service<PreferenceFile>().Clear(); }
 void Preferences::Save() { Service<PreferenceFile>().Save(); }
+
+void Preferences::Describe(Type<Preferences>& type) {
+  type.Static("GetInt", &GetInt, {0})
+      .Static("GetFloat", &GetFloat, {0})
+      .Static("GetText", &GetText, {""})
+      .Static("SetInt", &SetInt)
+      .Static("SetFloat", &SetFloat)
+      .Static("SetText", &SetText)
+      .Static("Has", &Has)
+      .Static("Remove", &Remove)
+      .Static("Clear", &Clear)
+      .Static("Save", &Save);
+}
 
 }  // namespace engine

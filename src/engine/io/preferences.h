@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class Type;
+
 /// A key holds one value of one kind; reading it as another kind gives the fallback. Main thread only.
 class Preferences {
  public:
@@ -22,6 +25,8 @@ class Preferences {
   static void Clear();
   /// Also happens when the app is paused and when the engine ends. A failure is logged.
   static void Save();
+
+  static void Describe(Type<Preferences>& type);
 };
 
 }  // namespace engine
