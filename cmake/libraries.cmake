@@ -4,6 +4,9 @@ find_package(PkgConfig REQUIRED)
 
 function(system_library name)
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+  # Some ask for feature macros, which would differ from those that the precompiled headers were read with.
+  list(FILTER ${name}_CFLAGS_OTHER EXCLUDE REGEX "_SOURCE")
+  set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS ${${name}_CFLAGS_OTHER})
   add_library(lib::${name} ALIAS PkgConfig::${name})
 endfunction()
 

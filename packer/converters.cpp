@@ -2,6 +2,7 @@
 
 #include "engine/render/picture_file.h"
 #include "packer/pictures/pictures.h"
+#include "packer/sounds.h"
 
 namespace packer {
 
@@ -14,6 +15,7 @@ std::vector<Converter> Converters() {
       {".atlas.svg", ConvertAtlas, ".atlas"},
       {".material.json", ConvertMaterial, ".material"},
       Verbatim(".glsl", asset_kind::kShader),
+      {".sound", ConvertSound, ".wav"},
       Verbatim(".lua", "text"),
       Verbatim(".txt", "text"),
       Verbatim(".xml", "text"),

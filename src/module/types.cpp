@@ -1,6 +1,7 @@
 #include "module/types.h"
 
 #include "engine/assets/assets.h"
+#include "engine/audio/sound.h"
 #include "engine/io/web_request.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/engine.h"
@@ -13,6 +14,7 @@ void RegisterTypes() {
   engine::RegisterIoTypes();
   engine::RegisterAssetTypes();
   engine::RegisterRenderTypes();
+  engine::RegisterAudioTypes();
 }
 
 }  // namespace module
