@@ -50,7 +50,8 @@ TEST_F(RealWindow, HandsOnTheMouseAndTheKeyboard) {
   std::vector<std::string> seen;
   Engine::On(Phase::Input).Add(Owner::Nobody(), [&] {
     for (const InputEvent& event : Input::Events()) {
-      if (event.kind == Kind::PointerDown) seen.push_back(fmt::format("down {} {}", event.position.x, event.position.y));
+      if (event.kind == Kind::PointerDown)
+        seen.push_back(fmt::format("down {} {}", event.position.x, event.position.y));
       if (event.kind == Kind::PointerUp) seen.push_back(fmt::format("up {} {}", event.position.x, event.position.y));
       if (event.kind == Kind::Wheel) seen.push_back(fmt::format("wheel {}", event.wheel.y));
       if (event.kind == Kind::Text) seen.push_back(event.text);
@@ -69,8 +70,8 @@ TEST_F(RealWindow, FollowsItsSizeAndTellsItsOwnerOfMinimisingAndClosing) {
   Graphics::MinimisedChanged().Add(Owner::Nobody(), [&](bool away) { told.push_back(away ? "away" : "back"); });
   Graphics::CloseRequested().Add(Owner::Nobody(), [&] { told.push_back("close"); });
   // These come from a window manager, which the virtual display does not have.
-  for (const uint8_t change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED,
-                               SDL_WINDOWEVENT_RESTORED}) {
+  for (const uint8_t change :
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
     SDL_PushEvent(&event);
   }
