@@ -1,6 +1,7 @@
 #include "packer/converter.h"
 
 #include "engine/render/picture_file.h"
+#include "packer/fonts.h"
 #include "packer/pictures/pictures.h"
 #include "packer/sounds.h"
 
@@ -14,6 +15,7 @@ std::vector<Converter> Converters() {
       {".svg", ConvertPicture, ".png"},
       {".atlas.svg", ConvertAtlas, ".atlas"},
       {".material.json", ConvertMaterial, ".material"},
+      {".font.json", ConvertFont, ".font"},
       Verbatim(".glsl", asset_kind::kShader),
       {".sound", ConvertSound, ".wav"},
       Verbatim(".lua", "text"),

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/sound.h"
+#include "engine/canvas/canvas_types.h"
 #include "engine/io/web_request.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/engine.h"
@@ -15,6 +16,7 @@ void RegisterTypes() {
   engine::RegisterAssetTypes();
   engine::RegisterRenderTypes();
   engine::RegisterAudioTypes();
+  engine::RegisterCanvasTypes();
 }
 
 }  // namespace module

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/graphics.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/canvas_test.h"
 
 namespace engine {
 void PrintTo(const Pixel& pixel, std::ostream* out);
@@ -11,7 +11,7 @@ void PrintTo(const Pixel& pixel, std::ostream* out);
 namespace support {
 
 /// An engine that draws off the screen: `EXPECT_THAT(Screenshot().At(640, 360), Shows("#ff0000"))`.
-class DrawingTest : public EngineTest {
+class DrawingTest : public CanvasTest {
  protected:
   DrawingTest();
 

@@ -52,6 +52,8 @@ class SceneObject final : public Object {
   bool IsActiveSelf() const { return m_activeSelf; }
   /// It and all its ancestors are switched on.
   bool IsActive() const { return m_active; }
+  /// A template or a copy is still building it: its fields are being set, and nothing on it runs yet.
+  bool IsAssembling() const { return m_assembling; }
   void SetActive(bool active);
 
   // Hierarchy
