@@ -6,7 +6,8 @@
 
 namespace support {
 
-/// Each action runs the frames that it needs. One on an object aims at its middle, and so hits whatever is on top there.
+/// Each action runs the frames that it needs. One on an object aims at its middle, and so hits whatever is on top
+/// there.
 class CanvasTest : public EngineTest {
  protected:
   using Target = engine::Ref<engine::SceneObject>;

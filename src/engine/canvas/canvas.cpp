@@ -49,7 +49,8 @@ class CanvasList : public Object {
  private:
   static Ref<SceneObject> Hit(const CanvasSheet& sheet, Vec3 world, Vec2 inRoot) {
     for (const CanvasEntry& entry : sheet.entries | std::views::reverse) {
-      if (!entry.touchable || !entry.graphic->touchable || (entry.hitClip && !entry.hitClip->Contains(inRoot))) continue;
+      if (!entry.touchable || !entry.graphic->touchable || (entry.hitClip && !entry.hitClip->Contains(inRoot)))
+        continue;
       SceneObject& object = entry.graphic->GetObject();
       const bool hasArea = glm::determinant(glm::mat2(entry.toRoot)) != 0;
       if (hasArea && entry.graphic->Contains(object.ToLocal(world))) return &object;
@@ -101,10 +102,14 @@ Rect Canvas::ScreenArea() const {
 float Canvas::Scale() const {
   const Vec2 ratio = glm::max(ScreenArea().Size(), 1.f) / glm::max(designSize, 1.f);
   switch (fit) {
-    case CanvasFit::Expand: return std::min(ratio.x, ratio.y);
-    case CanvasFit::Shrink: return std::max(ratio.x, ratio.y);
-    case CanvasFit::Match: return std::pow(ratio.x, 1 - Clamp01(match)) * std::pow(ratio.y, Clamp01(match));
-    case CanvasFit::Pixels: break;
+    case CanvasFit::Expand:
+      return std::min(ratio.x, ratio.y);
+    case CanvasFit::Shrink:
+      return std::max(ratio.x, ratio.y);
+    case CanvasFit::Match:
+      return std::pow(ratio.x, 1 - Clamp01(match)) * std::pow(ratio.y, Clamp01(match));
+    case CanvasFit::Pixels:
+      break;
   }
   return 1;
 }

@@ -22,8 +22,9 @@ enum class CanvasFit {
   Pixels,  ///< A unit is a pixel.
 };
 
-/// The topmost canvas of a hierarchy is its root: it sizes and places its object to fit the screen. One beneath it gives
-/// its part a sorting order of its own, and frees that from the masks above. A disabled canvas hides all beneath it.
+/// The topmost canvas of a hierarchy is its root: it sizes and places its object to fit the screen. One beneath it
+/// gives its part a sorting order of its own, and frees that from the masks above. A disabled canvas hides all beneath
+/// it.
 class Canvas : public Widget {
  public:
   static void Describe(Type<Canvas>& type);

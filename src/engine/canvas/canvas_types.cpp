@@ -20,9 +20,11 @@ void RegisterNames(std::string name, std::same_as<const char*> auto... labels) {
 }
 
 void RegisterEnums() {
-  RegisterNames<Align>("Align", "top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom", "bottom-right");
-  RegisterNames<Anchor>("Anchor", "top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom", "bottom-right",
-                        "stretch-top", "stretch-x", "stretch-bottom", "stretch-left", "stretch-y", "stretch-right", "stretch");
+  RegisterNames<Align>("Align", "top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom",
+                       "bottom-right");
+  RegisterNames<Anchor>("Anchor", "top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom",
+                        "bottom-right", "stretch-top", "stretch-x", "stretch-bottom", "stretch-left", "stretch-y",
+                        "stretch-right", "stretch");
   RegisterNames<Edge>("Edge", "left", "right", "top", "bottom");
   RegisterNames<ScrollLimit>("ScrollLimit", "elastic", "firm", "none");
   RegisterNames<CanvasSpace>("CanvasSpace", "overlay", "camera", "world");

@@ -8,14 +8,22 @@ namespace {
 
 std::pair<Vec2, Vec2> AnchorsOf(Anchor preset) {
   switch (preset) {
-    case Anchor::StretchTop: return {{0, 1}, {1, 1}};
-    case Anchor::StretchX: return {{0, 0.5f}, {1, 0.5f}};
-    case Anchor::StretchBottom: return {{0, 0}, {1, 0}};
-    case Anchor::StretchLeft: return {{0, 0}, {0, 1}};
-    case Anchor::StretchY: return {{0.5f, 0}, {0.5f, 1}};
-    case Anchor::StretchRight: return {{1, 0}, {1, 1}};
-    case Anchor::Stretch: return {{0, 0}, {1, 1}};
-    default: return {FractionOf(static_cast<Align>(preset)), FractionOf(static_cast<Align>(preset))};
+    case Anchor::StretchTop:
+      return {{0, 1}, {1, 1}};
+    case Anchor::StretchX:
+      return {{0, 0.5f}, {1, 0.5f}};
+    case Anchor::StretchBottom:
+      return {{0, 0}, {1, 0}};
+    case Anchor::StretchLeft:
+      return {{0, 0}, {0, 1}};
+    case Anchor::StretchY:
+      return {{0.5f, 0}, {0.5f, 1}};
+    case Anchor::StretchRight:
+      return {{1, 0}, {1, 1}};
+    case Anchor::Stretch:
+      return {{0, 0}, {1, 1}};
+    default:
+      return {FractionOf(static_cast<Align>(preset)), FractionOf(static_cast<Align>(preset))};
   }
 }
 
@@ -199,13 +207,16 @@ void RectTransform::Describe(Type<RectTransform>& type) {
   using Self = RectTransform;
   using Length = std::optional<float>;
   type.Base<Component>()
-      .Property("anchor", PresetOf, [](Self& self, std::optional<Anchor> to) { self.SetAnchor(to.value_or(Anchor::Center)); })
+      .Property("anchor", PresetOf,
+                [](Self& self, std::optional<Anchor> to) { self.SetAnchor(to.value_or(Anchor::Center)); })
       .Field("anchorMin", &Self::AnchorMin, [](Self& self, Vec2 min) { self.SetAnchors(min, self.m_anchorMax); })
       .Field("anchorMax", &Self::AnchorMax, [](Self& self, Vec2 max) { self.SetAnchors(self.m_anchorMin, max); })
       .Field("pivot", &Self::Pivot, &Self::SetPivot)
       .Field("offset", &Self::Offset, &Self::SetOffset)
-      .Field("width", [](Self& self) { return self.m_extra[0]; }, [](Self& self, Length to) { self.SetExtra(0, to); })
-      .Field("height", [](Self& self) { return self.m_extra[1]; }, [](Self& self, Length to) { self.SetExtra(1, to); })
+      .Field(
+          "width", [](Self& self) { return self.m_extra[0]; }, [](Self& self, Length to) { self.SetExtra(0, to); })
+      .Field(
+          "height", [](Self& self) { return self.m_extra[1]; }, [](Self& self, Length to) { self.SetExtra(1, to); })
       .Property("size", &Self::ExtraSize, &Self::SetExtraSize)
       .Property("margins", &Self::Margins, &Self::SetMargins)
       .Property("rect", &Self::LocalRect)

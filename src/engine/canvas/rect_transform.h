@@ -13,8 +13,22 @@ enum class Edge { Left, Right, Top, Bottom };
 
 /// Each sets both anchors and the pivot.
 enum class Anchor {
-  TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight,
-  StretchTop, StretchX, StretchBottom, StretchLeft, StretchY, StretchRight, Stretch,
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Center,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight,
+  StretchTop,
+  StretchX,
+  StretchBottom,
+  StretchLeft,
+  StretchY,
+  StretchRight,
+  Stretch,
 };
 
 /// It drives its object's local position, and follows when others set that. Every change takes effect at once.

@@ -40,7 +40,8 @@ TEST_F(LayoutTest, AnObjectThatIsMovedStaysWithItsAnchorWhenTheScreenChanges) {
 TEST_F(LayoutTest, ACanvasBeforeACameraCoversTheSamePixels) {
   Screen::SetSize(2400, 1080);
   for (const bool orthographic : {true, false}) {
-    Show(R"({"name": "A", "position": [20, 10], "RectTransform": {"anchor": "bottom-left", "size": [100, 40]}, "Image": {}})");
+    Show(
+        R"({"name": "A", "position": [20, 10], "RectTransform": {"anchor": "bottom-left", "size": [100, 40]}, "Image": {}})");
     const Ref<Camera> camera = Build(R"({"position": [3, 50, -7], "rotation": [20, 70, 0]})")->Add<Camera>();
     camera->orthographic = orthographic;
     At<Canvas>(".").camera = camera;

@@ -95,7 +95,8 @@ TEST_F(PointerTest, WhatIsOnTopAndNotMaskedIsHit) {
       {R"({"name": "A", "Image": {}}, {"GraphicGroup": {"touchable": false}, "children": [{"Image": {}}]})", "A"},
       {R"({"name": "A", "Image": {}}, {"Image": {}, "scale": 0})", "A"},
       {R"({"name": "A", "Image": {}}, {"position": [60, 0], "RectTransform": {"size": [100, 100]}, "RectMask": {},
-           "children": [{"RectTransform": {"size": [400, 400]}, "Image": {}}]})", "A"},
+           "children": [{"RectTransform": {"size": [400, 400]}, "Image": {}}]})",
+       "A"},
       {R"({"name": "A", "position": [60, 0], "rotation": 90, "RectTransform": {"size": [10, 200]}, "Image": {}})", "A"},
   };
   for (const auto& [children, expected] : cases) {
@@ -106,7 +107,8 @@ TEST_F(PointerTest, WhatIsOnTopAndNotMaskedIsHit) {
 }
 
 TEST_F(PointerTest, TemplatesBindEventsToMethodsByName) {
-  Show(R"({"name": "Close", "Image": {}, "Button": {"click": {"target": "../List", "call": "SetActive", "args": [false]}}},
+  Show(
+      R"({"name": "Close", "Image": {}, "Button": {"click": {"target": "../List", "call": "SetActive", "args": [false]}}},
           {"name": "List"})");
   At<Button>("Close").SetInteractable(false);
   Click(At("Close"));

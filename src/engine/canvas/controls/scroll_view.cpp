@@ -8,12 +8,12 @@ namespace {
 
 using enum PointerAction;
 
-constexpr float kWheelStep = 60;          // units a notch
-constexpr float kSpeedKept = 0.12f;       // after a second of gliding
-constexpr float kSpringRate = 14;         // per second
+constexpr float kWheelStep = 60;           // units a notch
+constexpr float kSpeedKept = 0.12f;        // after a second of gliding
+constexpr float kSpringRate = 14;          // per second
 constexpr float kSpeedFollowingRate = 20;  // per second
-constexpr float kSlowest = 4;             // units a second
-constexpr float kNearEnough = 0.1f;       // units
+constexpr float kSlowest = 4;              // units a second
+constexpr float kNearEnough = 0.1f;        // units
 
 /// How far the content follows a pull beyond its end: half as far at first, and never a whole window.
 float Yield(float pull, float window) { return window > 0 ? pull * window / (std::abs(pull) + 2 * window) : 0; }
@@ -46,7 +46,8 @@ RectTransform& ScrollView::Window() const {
 Rect ScrollView::ContentRect() const {
   if (!content) return Window().LocalRect();
   const SceneObject& object = content->GetObject();
-  const Rect rect = BoundsOf(content->LocalRect(), Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale()));
+  const Rect rect =
+      BoundsOf(content->LocalRect(), Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale()));
   const Vec2 size = glm::max(rect.Size(), Window().Size());
   const Vec2 corner = rect.Min() - (size - rect.Size()) * content->Pivot();
   return {corner.x, corner.y, size.x, size.y};

@@ -18,7 +18,8 @@ PointerHandler* AsHandlerOf(const Ref<Component>& component, PointerAction actio
 Ref<SceneObject> NearestTaking(Ref<SceneObject> object, std::initializer_list<PointerAction> actions) {
   for (; object; object = object->Parent()) {
     for (const auto& component : object->ComponentList()) {
-      if (std::ranges::any_of(actions, [&](auto action) { return AsHandlerOf(component.get(), action); })) return object;
+      if (std::ranges::any_of(actions, [&](auto action) { return AsHandlerOf(component.get(), action); }))
+        return object;
     }
   }
   return nullptr;
@@ -39,7 +40,9 @@ void ForgetIfInactive(Ref<SceneObject>& object) {
   if (object && !object->IsActive()) object = nullptr;
 }
 
-Vec2 DirectionOf(Key key) { return Vec2((key == Key::Right) - (key == Key::Left), (key == Key::Up) - (key == Key::Down)); }
+Vec2 DirectionOf(Key key) {
+  return Vec2((key == Key::Right) - (key == Key::Left), (key == Key::Up) - (key == Key::Down));
+}
 
 }  // namespace
 

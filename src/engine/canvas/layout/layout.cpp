@@ -78,7 +78,10 @@ void SizeFitter::Describe(Type<SizeFitter>& type) {
 }
 
 void LayoutItem::Describe(Type<LayoutItem>& type) {
-  type.Base<Widget>().Field("size", &LayoutItem::size).Field("grow", &LayoutItem::grow).Field("ignored", &LayoutItem::ignored);
+  type.Base<Widget>()
+      .Field("size", &LayoutItem::size)
+      .Field("grow", &LayoutItem::grow)
+      .Field("ignored", &LayoutItem::ignored);
 }
 
 }  // namespace engine

@@ -39,7 +39,9 @@ AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap) {
   const Vec2 size(place->width, place->height);
   const Vec2 corner(bitmap.left - kMargin, bitmap.top - bitmap.height - kMargin);
   constexpr float kSide = kPageSide;
-  return {m_page, {corner.x, corner.y, size.x, size.y}, {place->x / kSide, place->y / kSide, size.x / kSide, size.y / kSide}};
+  return {m_page,
+          {corner.x, corner.y, size.x, size.y},
+          {place->x / kSide, place->y / kSide, size.x / kSide, size.y / kSide}};
 }
 
 std::optional<PixelRect> GlyphAtlas::Reserve(int width, int height) {

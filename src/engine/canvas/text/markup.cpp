@@ -17,7 +17,8 @@ std::optional<Color> TagColor(std::string_view text) {
   for (const auto& [name, digits] : kNames) {
     if (EqualsIgnoringCase(text, name)) return FromValue<Color>(std::string(digits));
   }
-  const bool isHex = (text.size() == 7 || text.size() == 9) && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
+  const bool isHex = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+                     text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
   return isHex ? std::optional(FromValue<Color>(std::string(text))) : std::nullopt;
 }
 
@@ -61,7 +62,8 @@ class MarkupReader {
 
   void Add(char32_t character, int picture = -1) {
     m_text.characters += character;
-    m_text.styles.push_back({m_colors.empty() ? std::nullopt : std::optional(m_colors.back()), m_boldDepth > 0, picture});
+    m_text.styles.push_back(
+        {m_colors.empty() ? std::nullopt : std::optional(m_colors.back()), m_boldDepth > 0, picture});
   }
 
   StyledText m_text;

@@ -114,7 +114,8 @@ class Shaper {
     const size_t index = shaped.character;
     TextGlyph glyph{shaped, run.face, kind, m_text.styles[index], static_cast<uint8_t>(run.level), m_paragraphLevel};
     glyph.startsCluster = m_glyphs.empty() || m_glyphs.back().character != index;
-    glyph.startsWord = glyph.startsCluster && index > 0 && MayBreakBetween(m_characters[index - 1], m_characters[index]);
+    glyph.startsWord =
+        glyph.startsCluster && index > 0 && MayBreakBetween(m_characters[index - 1], m_characters[index]);
     m_glyphs.push_back(std::move(glyph));
   }
 

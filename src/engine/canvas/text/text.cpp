@@ -22,7 +22,9 @@ const ShapedText& Text::Glyphs() {
   return m_glyphs.emplace(ShapeText(styled, *font, widths));
 }
 
-TextFormat Text::Format(float size) { return {size, m_lineSpacing, m_wrap && Frame().HasLength(0), FractionOf(m_align)}; }
+TextFormat Text::Format(float size) {
+  return {size, m_lineSpacing, m_wrap && Frame().HasLength(0), FractionOf(m_align)};
+}
 
 float Text::PreferredWidth() { return MeasureText(Glyphs(), {.size = m_size, .wrap = false}, 0).x; }
 

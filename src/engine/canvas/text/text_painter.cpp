@@ -13,7 +13,8 @@ constexpr float kLargestShiftedSize = 32;
 
 float RoundTo(float value, float steps) { return std::round(value * steps) / steps; }
 
-void AddInk(CanvasMesh& mesh, const TextGlyph& glyph, Vec2 pen, float size, float pixelsPerUnit, const TextLayer& layer) {
+void AddInk(CanvasMesh& mesh, const TextGlyph& glyph, Vec2 pen, float size, float pixelsPerUnit,
+            const TextLayer& layer) {
   const float density = std::min(pixelsPerUnit, GlyphAtlas::kLargestSize / size);
   GlyphLook look{.size = std::max(RoundTo(size * density, 4), 1.f),
                  .outline = RoundTo(std::min(layer.outline, size / 2) * density, 4),
@@ -27,7 +28,8 @@ void AddInk(CanvasMesh& mesh, const TextGlyph& glyph, Vec2 pen, float size, floa
   if (painted.texture) mesh.UseTexture(painted.texture);
   const Vec2 corner = (origin + painted.rect.Min()) / density, extent = painted.rect.Size() / density;
   const std::optional<Color> tagged = layer.isFace ? glyph.style.color : std::nullopt;
-  mesh.AddRect({corner.x, corner.y, extent.x, extent.y}, painted.uv, tagged ? tagged->WithAlpha(tagged->a * layer.top.a) : layer.top);
+  mesh.AddRect({corner.x, corner.y, extent.x, extent.y}, painted.uv,
+               tagged ? tagged->WithAlpha(tagged->a * layer.top.a) : layer.top);
   if (tagged || layer.top == layer.bottom) return;
   for (Vertex& vertex : std::span(mesh.vertices).last(4)) {
     const float height = (vertex.position.y - pen.y) / (kCapitalHeight * size);
