@@ -1,10 +1,7 @@
 // What every file of the network layer takes for granted.
 #pragma once
 
-#include "engine/core/bytes.h"
-#include "engine/core/log.h"
-#include "engine/core/object.h"
-#include "engine/core/service.h"
+#include "engine/scene/scene.h"
 
 namespace net {
 using namespace engine;

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr long kMostRedirects = 8;
+constexpr long kMostRedirects = 5;
 constexpr long kStallSeconds = 30;
 constexpr int kPollMilliseconds = 1000;
 constexpr int kFirstErrorStatus = 400;

@@ -17,6 +17,8 @@ namespace {
 using asio::ip::tcp;
 using Deadline = std::chrono::steady_clock::time_point;
 
+constexpr char kClosedText[] = "the connection was closed";
+
 std::vector<tcp::endpoint> LookUp(const TcpTarget& target, uint16_t port) {
   asio::io_context context;
   asio::error_code error;
@@ -31,7 +33,8 @@ std::vector<tcp::endpoint> LookUp(const TcpTarget& target, uint16_t port) {
 }
 
 /// The system's look-up cannot be interrupted, so it gets a thread that may be left behind.
-std::vector<tcp::endpoint> LookUpUntil(const TcpTarget& target, uint16_t port, Deadline deadline) {
+std::vector<tcp::endpoint> LookUpUntil(const TcpTarget& target, uint16_t port, Deadline deadline,
+                                       const std::atomic<bool>& closed) {
   if (target.host.empty()) throw SocketError("no host to connect to");
   asio::error_code notNumeric;
   asio::ip::make_address(target.host, notNumeric);
@@ -40,7 +43,10 @@ std::vector<tcp::endpoint> LookUpUntil(const TcpTarget& target, uint16_t port, D
   std::packaged_task task([target, port] { return LookUp(target, port); });
   auto endpoints = task.get_future();
   std::thread(std::move(task)).detach();
-  if (endpoints.wait_until(deadline) != std::future_status::ready) throw ConnectTimeOutError();
+  while (endpoints.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+    if (closed) throw SocketError(kClosedText);
+    if (std::chrono::steady_clock::now() >= deadline) throw ConnectTimeOutError();
+  }
   return endpoints.get();
 }
 
@@ -60,7 +66,7 @@ struct TcpConnection::State {
   tcp::socket socket{context};
   std::mutex mutex;  ///< Orders Close against the end of Connect.
   std::atomic<bool> connected = false;
-  bool closed = false;
+  std::atomic<bool> closed = false;
 };
 
 TcpConnection::TcpConnection() : m_state(std::make_unique<State>()) {}
@@ -70,7 +76,7 @@ void TcpConnection::Connect(const TcpTarget& target, uint32_t port, std::chrono:
   if (port > UINT16_MAX) throw SocketError("{} is no port", port);
   const Deadline deadline = std::chrono::steady_clock::now() + timeOut;
   const auto outcome = std::make_shared<std::optional<asio::error_code>>();
-  asio::async_connect(m_state->socket, LookUpUntil(target, port, deadline),
+  asio::async_connect(m_state->socket, LookUpUntil(target, port, deadline, m_state->closed),
                       [outcome](asio::error_code error, const tcp::endpoint&) { *outcome = error; });
   m_state->context.run_until(deadline);
 
@@ -79,7 +85,7 @@ void TcpConnection::Connect(const TcpTarget& target, uint32_t port, std::chrono:
   if (m_state->connected) return;
   asio::error_code ignored;
   m_state->socket.close(ignored);
-  if (m_state->closed) throw SocketError("the connection was closed");
+  if (m_state->closed) throw SocketError(kClosedText);
   if (!*outcome) throw ConnectTimeOutError();
   throw SocketError((*outcome)->message());
 }

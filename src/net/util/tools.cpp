@@ -8,9 +8,16 @@
 #include "engine/core/text/parse.h"
 #include "engine/core/text/strings.h"
 #include "engine/core/text/unicode.h"
+#include "engine/io/folders.h"
 
 namespace net {
 namespace {
+
+struct WritableFolders {
+  std::string m_strSDResFolder;
+  std::string m_strSDResPath;
+  std::string m_strCacheResPath;
+};
 
 std::string Grouped(uint64_t amount, char separator) {
   if (amount < 1000) return std::to_string(amount);
@@ -101,6 +108,33 @@ std::string Tools::OrbelTimeToFormat(int64_t milliseconds, std::string_view form
   constexpr int64_t kTicksPerMillisecond = Clock::kTicksPerSecond / 1000;
   const int64_t bounded = Clamp<int64_t>(milliseconds, -1, INT64_MAX / kTicksPerMillisecond);  // Still out of range.
   return DateTime(bounded * kTicksPerMillisecond).ToText(format);
+}
+
+void Tools::SetSDResFolder(std::string name) { Service<WritableFolders>().m_strSDResFolder = std::move(name); }
+
+std::string Tools::GetSDResPath() {
+  auto& folders = Service<WritableFolders>();
+  if (folders.m_strSDResPath.empty()) {
+    const std::string& name = folders.m_strSDResFolder;
+    const Path folder = (name.empty() ? Folders::Data() : JoinInside(Folders::Data(), name)) / "";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+      Log::Error("Exception={}", error.message());
+      std::filesystem::create_directories(folder);
+    }
+    folders.m_strSDResPath = folder;
+    Log::Info("m_strSDResPath={}", folders.m_strSDResPath);
+  }
+  return folders.m_strSDResPath;
+}
+
+void Tools::SetCacheResPath(std::string path) { Service<WritableFolders>().m_strCacheResPath = std::move(path); }
+
+std::string Tools::GetCacheResPath() {
+  std::string& path = Service<WritableFolders>().m_strCacheResPath;
+  if (path.empty()) path = Folders::Data() / "";
+  return path;
 }
 
 std::string HexUtil::Bytes2HexString(ByteView bytes) { return ToUpper(ToHex(bytes)); }

@@ -35,6 +35,14 @@ class Tools {
   static std::string getCurrentDateTimeStr();
   /// `milliseconds` since the year 1.
   static std::string OrbelTimeToFormat(int64_t milliseconds, std::string_view format);
+
+  /// Has no effect after the first GetSDResPath.
+  static void SetSDResFolder(std::string name);
+  /// The writable resource folder, with a "/" at its end. The first call fixes it and makes it.
+  static std::string GetSDResPath();
+  static void SetCacheResPath(std::string path);
+  /// Unless one was set, the data folder with a "/" at its end.
+  static std::string GetCacheResPath();
 };
 
 class HexUtil {
