@@ -13,6 +13,8 @@ namespace {
 using namespace engine;
 
 constexpr int kAllReductions = 12;
+/// A picture this large each way is seldom drawn much smaller, and is a quarter quicker to draw without reductions.
+constexpr float kLargeSide = 400;
 
 template <class T, class Free>
 std::unique_ptr<T, Free> Owned(T* pointer, Free free) {
@@ -42,7 +44,7 @@ float Positive(pugi::xml_node element, const char* name, const char* fallback = 
 }
 
 void RefuseUnknownAttributes(pugi::xml_node element) {
-  constexpr std::array<std::string_view, 5> kKnown{"data-border", "data-density", "data-pivot", "data-repeat",
+  constexpr std::array<std::string_view, 6> kKnown{"data-border", "data-density", "data-pivot", "data-reduce", "data-repeat",
                                                    "data-unit"};
   for (const pugi::xml_attribute attribute : element.attributes()) {
     const std::string_view name = attribute.name();
@@ -104,7 +106,8 @@ std::shared_ptr<Sprite> DrawSvg(pugi::xml_node element) {
     throw FormatError("data-border leaves nothing in the middle to stretch");
   }
 
-  const Sampling sampling{.repeat = element.attribute("data-repeat").as_bool(), .reductions = kAllReductions};
+  const bool reduce = element.attribute("data-reduce").as_bool(std::min(size.x, size.y) < kLargeSide);
+  const Sampling sampling{.repeat = element.attribute("data-repeat").as_bool(), .reductions = reduce ? kAllReductions : 0};
   Bitmap pixels = Rasterise(StandAlone(element, size), CeilToInt(size.x * density), CeilToInt(size.y * density));
   auto sprite =
       std::make_shared<Sprite>(std::make_shared<Texture>(std::move(pixels), sampling), Vec2(pivot[0], pivot[1]));
