@@ -23,7 +23,8 @@ Ref<SceneObject> Build(std::string_view json) { return Template::Parse("bench", 
 void AddPicture(Vec2 pixels, uint8_t alpha, int order, Vec3 position = Vec3(0)) {
   const Ref<WorldSprite> picture = SceneObject::Create("Picture")->Add<WorldSprite>();
   picture->GetObject().SetPosition(position);
-  picture->sprite = std::make_shared<Sprite>(Noise(ToInt(2 * pixels.x), ToInt(2 * pixels.y), alpha, pixels.y < 400 ? 12 : 0));
+  picture->sprite =
+      std::make_shared<Sprite>(Noise(ToInt(2 * pixels.x), ToInt(2 * pixels.y), alpha, pixels.y < 400 ? 12 : 0));
   picture->sprite->pixelsPerUnit = 800;
   picture->sortingOrder = order;
 }
@@ -56,6 +57,11 @@ void TableFrame(benchmark::State& state) {
   for (auto _ : state) Graphics::Draw();
   state.counters["draw calls"] = Graphics::DrawCalls();
 }
-BENCHMARK(TableFrame)->Args({1280, 720})->Args({2400, 1080})->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TableFrame)
+    ->Args({1280, 720})
+    ->Args({2400, 1080})
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,8 +44,8 @@ float Positive(pugi::xml_node element, const char* name, const char* fallback = 
 }
 
 void RefuseUnknownAttributes(pugi::xml_node element) {
-  constexpr std::array<std::string_view, 6> kKnown{"data-border", "data-density", "data-pivot", "data-reduce", "data-repeat",
-                                                   "data-unit"};
+  constexpr std::array<std::string_view, 6> kKnown{"data-border", "data-density", "data-pivot",
+                                                   "data-reduce", "data-repeat",  "data-unit"};
   for (const pugi::xml_attribute attribute : element.attributes()) {
     const std::string_view name = attribute.name();
     if (name.starts_with("data-") && std::ranges::count(kKnown, name) == 0) {
@@ -107,7 +107,8 @@ std::shared_ptr<Sprite> DrawSvg(pugi::xml_node element) {
   }
 
   const bool reduce = element.attribute("data-reduce").as_bool(std::min(size.x, size.y) < kLargeSide);
-  const Sampling sampling{.repeat = element.attribute("data-repeat").as_bool(), .reductions = reduce ? kAllReductions : 0};
+  const Sampling sampling{.repeat = element.attribute("data-repeat").as_bool(),
+                          .reductions = reduce ? kAllReductions : 0};
   Bitmap pixels = Rasterise(StandAlone(element, size), CeilToInt(size.x * density), CeilToInt(size.y * density));
   auto sprite =
       std::make_shared<Sprite>(std::make_shared<Texture>(std::move(pixels), sampling), Vec2(pivot[0], pivot[1]));

@@ -51,7 +51,7 @@ TEST_F(Pictures, AMaterialGetsItsShaderValuesAndTextures) {
   const FixtureContent content({
       {"art/wood.svg", R"(<svg width="4" height="4" data-repeat="true"/>)"},
       {"art/varnish.glsl", "vec4 Shade() { return vColor; }"},
-      {"art/rail.material.json", R"({"shader": "art/varnish", "blend": "Opaque", "textures": {"_MainTex": "art/wood"},
+      {"art/rail.material.json", R"({"shader": "art/varnish", "blend": "opaque", "textures": {"_MainTex": "art/wood"},
                                      "values": {"_Color": "#ff0000", "_Gloss": 1, "_Offset": [1, 2, 3]}})"},
   });
   const auto material = Assets::Get<Material>("art/rail");

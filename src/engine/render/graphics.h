@@ -14,7 +14,8 @@ struct GraphicsOptions {
   std::string title = "Billiards";
 };
 
-/// The software rasteriser ignores `samples` and `anisotropy`, since four samples alone make its frames 2.5 times as long.
+/// The software rasteriser ignores `samples` and `anisotropy`, since four samples alone make its frames 2.5 times as
+/// long.
 struct Quality {
   int level = 0;         ///< The module's own number for these settings.
   int samples = 1;       ///< For each pixel, to smooth the edges of triangles. Rounded down to a power of two.

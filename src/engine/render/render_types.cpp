@@ -56,11 +56,11 @@ void RegisterEnums() {
                                             {"LandscapeRight", LandscapeRight},
                                             {"Automatic", Automatic}});
   using enum Blend;
-  RegisterEnum<Blend>("Blend", {{"Opaque", Opaque}, {"Alpha", Alpha}, {"Add", Add}, {"Multiply", Multiply}});
+  RegisterEnum<Blend>("Blend", {{"opaque", Opaque}, {"alpha", Alpha}, {"add", Add}, {"multiply", Multiply}});
   using enum Camera::Clearing;
-  RegisterEnum<Camera::Clearing>("Clearing", {{"Color", Color}, {"Depth", Depth}, {"Nothing", Nothing}});
+  RegisterEnum<Camera::Clearing>("Clearing", {{"color", Color}, {"depth", Depth}, {"nothing", Nothing}});
   using enum WorldSprite::Masking;
-  RegisterEnum<WorldSprite::Masking>("Masking", {{"None", None}, {"Inside", Inside}, {"Outside", Outside}});
+  RegisterEnum<WorldSprite::Masking>("Masking", {{"none", None}, {"inside", Inside}, {"outside", Outside}});
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(World, CamerasDrawTheirLayersIntoTheirViewportsInOrder) {
 TEST_F(World, EveryShapeFacesOutwardAndIsLit) {
   Graphics::AmbientLight() = {0.2f, 0.2f, 0.2f};
   const Ref<SceneObject> light = Build(R"({"Light": {"intensity": 0.6}})");
-  const Ref<SceneObject> solid = Build(R"({"Model": {"material": {"builtIn": "lit", "blend": "Opaque"}}})");
+  const Ref<SceneObject> solid = Build(R"({"Model": {"material": {"builtIn": "lit", "blend": "opaque"}}})");
   const std::pair<const char*, float> cases[] = {{"quad", 0},   {"floor", -90}, {"strip", -90},    {"cube", 0},
                                                  {"cube", 90},  {"sphere", 0},  {"cylinder", -90}, {"cylinder", 90},
                                                  {"cube", -90}, {"cylinder", 0}};
