@@ -1,6 +1,7 @@
 #include "packer/converter.h"
 
 #include "engine/render/picture_file.h"
+#include "packer/animations.h"
 #include "packer/fonts.h"
 #include "packer/pictures/pictures.h"
 #include "packer/sounds.h"
@@ -18,6 +19,8 @@ std::vector<Converter> Converters() {
       {".font.json", ConvertFont, ".font"},
       Verbatim(".glsl", asset_kind::kShader),
       {".sound", ConvertSound, ".wav"},
+      {".clip.json", ConvertClip, ".clip"},
+      {".skeleton.json", ConvertSkeleton, ".skeleton"},
       Verbatim(".lua", "text"),
       Verbatim(".txt", "text"),
       Verbatim(".xml", "text"),

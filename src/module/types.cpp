@@ -1,5 +1,6 @@
 #include "module/types.h"
 
+#include "engine/anim/types.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/sound.h"
 #include "engine/canvas/canvas_types.h"
@@ -17,6 +18,7 @@ void RegisterTypes() {
   engine::RegisterRenderTypes();
   engine::RegisterAudioTypes();
   engine::RegisterCanvasTypes();
+  engine::RegisterAnimTypes();
 }
 
 }  // namespace module

@@ -67,6 +67,14 @@ void CanvasMesh::AddSector(const Rect& rect, const Rect& uv, float from, float s
   AddTriangle(centre, previous, addOnEdge(to));
 }
 
+void CanvasMesh::AddSprite(const Sprite& sprite, const Mat4& transform, Color color) {
+  const Vec2 size = sprite.NativeSize();
+  UseTexture(sprite.texture);
+  const size_t first = vertices.size();
+  AddRect({-size.x * sprite.pivot.x, -size.y * sprite.pivot.y, size.x, size.y}, sprite.Uv(), color);
+  for (Vertex& vertex : std::span(vertices).subspan(first)) vertex.position = transform * Vec4(vertex.position, 1);
+}
+
 void CanvasMesh::Append(const CanvasMesh& other) {
   const auto offset = static_cast<uint32_t>(vertices.size());
   for (const Part& part : other.parts) {

@@ -25,6 +25,8 @@ struct CanvasMesh {
   void AddSliced(const Rect& rect, const Sprite& sprite, float borderScale, Color color);
   /// The part of the rectangle that a hand sweeps. Both angles are in turns, clockwise from straight up.
   void AddSector(const Rect& rect, const Rect& uv, float from, float sweep, Color color);
+  /// At its native size round its pivot, and then transformed. Switches to its texture.
+  void AddSprite(const Sprite& sprite, const Mat4& transform, Color color);
   void Append(const CanvasMesh& other);
   void Clear() { *this = {}; }
 
