@@ -2,6 +2,8 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/scroll_view.h"
+#include "engine/canvas/controls/drop_down.h"
+#include "engine/canvas/controls/text_input.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/input/pointer_router.h"
@@ -26,6 +28,7 @@ void RegisterEnums() {
                         "bottom-right", "stretch-top", "stretch-x", "stretch-bottom", "stretch-left", "stretch-y",
                         "stretch-right", "stretch");
   RegisterNames<Edge>("Edge", "left", "right", "top", "bottom");
+  RegisterNames<InputKind>("InputKind", "text", "integer", "decimal", "password");
   RegisterNames<ScrollLimit>("ScrollLimit", "elastic", "firm", "none");
   RegisterNames<CanvasSpace>("CanvasSpace", "overlay", "camera", "world");
   RegisterNames<CanvasFit>("CanvasFit", "expand", "shrink", "match", "pixels");
@@ -71,6 +74,8 @@ void RegisterControls() {
   Register<TrackControl>("TrackControl");
   Register<Slider>("Slider");
   Register<ScrollBar>("ScrollBar");
+  Register<TextInput>("TextInput");
+  Register<DropDown>("DropDown");
   Register<ScrollView>("ScrollView");
 }
 
