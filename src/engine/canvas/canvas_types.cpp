@@ -1,8 +1,8 @@
 #include "engine/canvas/canvas_types.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/drop_down.h"
+#include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/text_input.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/image.h"

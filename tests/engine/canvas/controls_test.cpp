@@ -19,7 +19,8 @@ class ControlsTest : public ScreenTest {
   std::vector<std::string> TakeLog() { return std::exchange(m_log, {}); }
 
   void ShowList() {
-    Show(R"({"name": "View", "RectTransform": {"size": [200, 400]}, "ScrollView": {"verticalBar": "../Bar"}, "children": [
+    Show(
+        R"({"name": "View", "RectTransform": {"size": [200, 400]}, "ScrollView": {"verticalBar": "../Bar"}, "children": [
               {"name": "Content", "RectTransform": {"anchor": "stretch-top", "height": 1000}}]},
             {"name": "Bar", "position": [120, 0], "RectTransform": {"size": [20, 400]}, "Image": {}, "ScrollBar": {},
              "children": [{"name": "Handle", "RectTransform": {"anchor": "stretch"}, "Image": {}}]})");
@@ -47,7 +48,8 @@ TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
 }
 
 TEST_F(ControlsTest, ASliderFollowsItsHandleItsTrackAndCode) {
-  Show(R"({"name": "S", "RectTransform": {"size": [200, 20]}, "Image": {}, "Slider": {"value": 15, "min": 10, "max": 30},
+  Show(
+      R"({"name": "S", "RectTransform": {"size": [200, 20]}, "Image": {}, "Slider": {"value": 15, "min": 10, "max": 30},
            "children": [{"name": "Fill", "RectTransform": {"anchor": "stretch"}},
                         {"name": "Handle", "RectTransform": {"size": [40, 40]}, "Image": {}}]})");
   Slider& slider = At<Slider>("S");
@@ -103,7 +105,8 @@ TEST_F(ControlsTest, TypingIsEditedAtTheCaret) {
   Record(input.Submitted, "submit ");
   Record(input.Finished, "finish ");
   TypeInto(At("Box"), "a台\nبcde");
-  for (Key key : {Key::Left, Key::Backspace, Key::Home, Key::Backspace, Key::Delete, Key::Enter, Key::Delete}) PressKey(key);
+  for (Key key : {Key::Left, Key::Backspace, Key::Home, Key::Backspace, Key::Delete, Key::Enter, Key::Delete})
+    PressKey(key);
   EXPECT_THAT(TakeLog(), ElementsAre("a台بcd", "a台بd", "台بd", "submit 台بd", "finish 台بd"));
 
   Click(ScreenPoint(At("Box"), {0.01f, 0.5f}));

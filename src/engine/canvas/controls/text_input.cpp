@@ -78,17 +78,27 @@ void TextInput::ReadKeyboard() {
 void TextInput::HandleKey(Key key) {
   const size_t before = m_caret - (m_caret > 0);
   switch (key) {
-    case Key::Backspace: return Edit(std::u32string(m_text).erase(before, m_caret - before), before);
-    case Key::Delete: return Edit(std::u32string(m_text).erase(m_caret, 1), m_caret);
-    case Key::Left: return Edit(m_text, before);
-    case Key::Right: return Edit(m_text, std::min(m_caret + 1, m_text.size()));
-    case Key::Home: return Edit(m_text, 0);
-    case Key::End: return Edit(m_text, m_text.size());
-    case Key::Enter: Submitted.Raise(GetText()); [[fallthrough]];
+    case Key::Backspace:
+      return Edit(std::u32string(m_text).erase(before, m_caret - before), before);
+    case Key::Delete:
+      return Edit(std::u32string(m_text).erase(m_caret, 1), m_caret);
+    case Key::Left:
+      return Edit(m_text, before);
+    case Key::Right:
+      return Edit(m_text, std::min(m_caret + 1, m_text.size()));
+    case Key::Home:
+      return Edit(m_text, 0);
+    case Key::End:
+      return Edit(m_text, m_text.size());
+    case Key::Enter:
+      Submitted.Raise(GetText());
+      [[fallthrough]];
     case Key::Escape:
-      if (PointerRouter& router = Service<PointerRouter>(); router.Selected().Get() == &GetObject()) router.Select(nullptr);
+      if (PointerRouter& router = Service<PointerRouter>(); router.Selected().Get() == &GetObject())
+        router.Select(nullptr);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
