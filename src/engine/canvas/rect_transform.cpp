@@ -183,10 +183,9 @@ void RectTransform::OnAttach() {
 }
 
 void RectTransform::OnMoved() {
-  if (m_imposed) return;
-  m_offset = GetObject().LocalPosition();
-  if (GetObject().IsAssembling()) return Refresh();
-  m_offset -= AnchorPoint();
+  const Vec2 position = GetObject().LocalPosition();
+  if (GetObject().IsAssembling()) return SetOffset(position);
+  if (!m_imposed) m_offset = position - AnchorPoint();
 }
 
 void RectTransform::OnReparented(Keep kept) {

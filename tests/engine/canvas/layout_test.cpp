@@ -55,8 +55,9 @@ TEST_F(LayoutTest, ACanvasBeforeACameraCoversTheSamePixels) {
 TEST_F(LayoutTest, AWindowBuiltOnItsOwnTakesItsPlaceWhenItIsGivenAParent) {
   Screen::SetSize(2560, 1440);
   Show("");
-  Build(R"({"name": "Window", "Canvas": {}, "RectTransform": {"size": [400, 200]}})")->SetParent(m_root);
-  EXPECT_EQ(OnScreen("Window"), (Rect{880, 520, 800, 400}));
+  Build(R"({"name": "Window", "Canvas": {}, "position": [10, 0], "RectTransform": {"size": [400, 200]}})")
+      ->SetParent(m_root);
+  EXPECT_EQ(OnScreen("Window"), (Rect{900, 520, 800, 400}));
 }
 
 TEST_F(LayoutTest, ARowSharesItsSpareRoomAndClosesGaps) {

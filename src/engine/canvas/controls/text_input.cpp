@@ -108,7 +108,11 @@ void TextInput::Insert(std::string_view typed) {
   for (const char32_t character : ToCodePoints(typed)) {
     if (character < U' ') continue;
     text.insert(caret, 1, character);
-    Accepts(text) ? void(++caret) : void(text.erase(caret, 1));
+    if (Accepts(text)) {
+      ++caret;
+    } else {
+      text.erase(caret, 1);
+    }
   }
   Edit(std::move(text), caret);
 }
