@@ -118,12 +118,14 @@ vec4 Shade() {
 
   // Darker toward the rim, where it picks up the colour of what it lies on; a lamp and its glow are mirrored on top.
   vec3 toLight = mat3(uView) * uToLight.xyz;
-  vec3 light = min(uAmbient.rgb + uLightColor.rgb * max(dot(normal, toLight), 0.0), 1.05) * (0.5 + 0.5 * facing);
+  vec3 lamp = min(uLightColor.rgb, 1.0);
+  // The lamp replaces a share of the ambient light, so that the ball looks round even when that is white.
+  vec3 light = mix(uAmbient.rgb, vec3(1.3 * max(dot(normal, toLight), 0.0)), 0.36 * lamp) * (0.5 + 0.5 * facing);
   float rim = (1.0 - facing) * (1.0 - facing);
   float mirrored = max(dot(reflect(ray, normal), toLight), 0.0);
-  float shine = 0.95 * smoothstep(0.93, 0.985, mirrored) + 0.2 * pow(mirrored, 6.0);
+  float shine = 0.95 * smoothstep(0.94, 0.985, mirrored) + 0.22 * pow(mirrored, 5.0) + 0.3 * rim * max(world.y, 0.0);
   vec3 color = paint * light + _Bounce.rgb * rim * (0.6 - 0.4 * world.y);
-  color = mix(color, vec3(vColor.a), shine * min(2.0 * uLightColor.rgb, 1.0));
+  color = mix(color, vec3(vColor.a), shine * min(2.0 * lamp, 1.0));
   return vec4(color, vColor.a) * coverage;
 }
 )";
