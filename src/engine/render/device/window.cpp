@@ -1,6 +1,11 @@
 #include "engine/render/device/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/render/input.h"
 #include "engine/render/screen.h"
@@ -50,6 +55,17 @@ std::optional<InputEvent> InputOf(const SDL_Event& event) {
   }
 }
 
+/// Drivers keep tables in their globals for good. Unloading one would turn those into leaks for a leak check to report.
+[[maybe_unused]] void KeepLibrariesLoaded() {
+  std::vector<std::string> names;
+  const auto note = [](dl_phdr_info* library, size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 void AskForContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -63,6 +79,9 @@ void AskForContext() {
 }  // namespace
 
 Window::Window(const GraphicsOptions& options) : m_size(Screen::Width(), Screen::Height()) {
+#if __has_feature(address_sanitizer)
+  const __lsan::ScopedDisabler notOurs;  // Looking for the desktop's message bus loses a block.
+#endif
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -85,6 +104,9 @@ Window::Window(const GraphicsOptions& options) : m_size(Screen::Width(), Screen:
 Window::~Window() { Close(); }
 
 void Window::Close() {
+#if __has_feature(address_sanitizer)
+  KeepLibrariesLoaded();
+#endif
   if (m_context) SDL_GL_DeleteContext(m_context);
   if (m_window) SDL_DestroyWindow(m_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
