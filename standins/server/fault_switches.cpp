@@ -1,0 +1,51 @@
+#include "standins/server/fault_switches.h"
+
+#include "engine/core/text/parse.h"
+#include "engine/core/text/strings.h"
+
+namespace standins {
+namespace {
+
+/// Takes switches off a list by name, so that what remains is unknown.
+class Switches {
+ public:
+  explicit Switches(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) m_values.emplace(SplitOnce(text, "="));
+  }
+
+  bool Flag(const std::string& name) { return m_values.erase(name) > 0; }
+
+  int Number(const std::string& name) {
+    const auto entry = m_values.extract(name);
+    return entry ? RequireNumber<int>(entry.mapped()) : 0;
+  }
+
+  HttpFaults Http(const std::string& server) {
+    return {Number(server + ":status"), Flag(server + ":stall"), Flag(server + ":drop"), Flag(server + ":split"),
+            Flag(server + ":junk")};
+  }
+
+  void RequireNoneLeft() const {
+    if (!m_values.empty()) throw Error("there is no fault \"{}\"", m_values.begin()->first);
+  }
+
+ private:
+  std::map<std::string, std::string> m_values;
+};
+
+}  // namespace
+
+void SetFaults(Servers& servers, const std::vector<std::string>& texts) {
+  Switches switches(texts);
+  servers.game.SetFaults({switches.Flag("game:refuse"), switches.Flag("game:stall"), switches.Flag("game:drop"),
+                          switches.Flag("game:split"), switches.Flag("game:junk")});
+  servers.loginMain.SetFaults(switches.Http("login"));
+  servers.loginBackup.SetFaults(switches.Http("backup"));
+  servers.web.SetFaults(switches.Http("web"));
+  servers.dns.SetFaults(switches.Http("dns"));
+  servers.login.SetForcedResult(switches.Number("login:result"));
+  servers.webMessages.SetForcedResult(switches.Number("web:result"));
+  switches.RequireNoneLeft();
+}
+
+}  // namespace standins

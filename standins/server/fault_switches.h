@@ -1,0 +1,17 @@
+// Fault switches as the command line spells them.
+#pragma once
+
+#include "standins/server/servers.h"
+
+namespace standins {
+
+inline constexpr char kFaultHelp[] =
+    "SERVER:FAULT, any number of times\n"
+    "  game: refuse, stall, drop, split, junk\n"
+    "  login, backup, web, dns: stall, drop, split, junk, status=N\n"
+    "  login, web: result=N";
+
+/// Sets exactly these faults, each like "game:split" or "login:status=500". Throws Error for one that it does not know.
+void SetFaults(Servers& servers, const std::vector<std::string>& switches);
+
+}  // namespace standins

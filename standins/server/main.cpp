@@ -1,0 +1,77 @@
+// billiards-server: runs the stand-in servers until it is interrupted.
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "engine/core/clock.h"
+#include "standins/server/fault_switches.h"
+
+namespace standins {
+namespace {
+
+constexpr int kBadArgumentStatus = 2;
+
+struct Arguments {
+  ServerOptions options;
+  std::vector<std::string> faults;
+  std::string deploymentFolder;
+  double speed = 1;
+};
+
+void Describe(CLI::App& app, Arguments& arguments) {
+  ServerOptions& options = arguments.options;
+  app.add_option("--address", options.address, "The IPv4 address to listen on")->capture_default_str();
+  app.add_option("--game-port", options.gamePort, "The game server; every port is a free one by default");
+  app.add_option("--intranet-port", options.intranetPort, "The game server as proxies reach it");
+  app.add_option("--login-port", options.loginPort, "The login server");
+  app.add_option("--backup-port", options.loginBackupPort, "The login server's backup address");
+  app.add_option("--web-port", options.webPort, "The web server (HTTPS)");
+  app.add_option("--dns-port", options.dnsPort, "The HTTP-DNS resolver");
+  app.add_option("--deployment-dir", arguments.deploymentFolder,
+                 "Where to write this run's certificate and keys, as deployment settings for clients");
+  app.add_option("--speed", arguments.speed, "Time limits run out this many times as fast")->check(CLI::PositiveNumber);
+  app.add_option("--fault", arguments.faults, kFaultHelp);
+}
+
+/// A "name=value" line each, and then "ready".
+void Announce(const Servers& servers, const std::string& deploymentFolder) {
+  if (!deploymentFolder.empty()) fmt::print("deployment={}\n", servers.WriteDeployment(deploymentFolder).string());
+  fmt::print("game_port={}\nintranet_port={}\n", servers.game.Port(), servers.game.IntranetPort());
+  fmt::print("login_url={}\nbackup_url={}\n", servers.LoginUrl(), servers.LoginBackupUrl());
+  fmt::print("web_url={}\ndns_url={}\nready\n", servers.web.Url(), servers.dns.Url());
+  std::fflush(stdout);
+}
+
+void Serve(const Arguments& arguments) {
+  // Blocked before any thread starts, so that only the wait below hears them.
+  sigset_t endings;
+  sigemptyset(&endings);
+  for (const int ending : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endings, ending);
+  pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+  Clock::Start(arguments.speed);
+  Servers servers(arguments.options);
+  SetFaults(servers, arguments.faults);
+  Announce(servers, arguments.deploymentFolder);
+  int heard = 0;
+  sigwait(&endings, &heard);
+}
+
+}  // namespace
+}  // namespace standins
+
+int main(int argc, char** argv) {
+  CLI::App app("Stand-ins for the game server, the login server, the web server and the HTTP-DNS resolver.");
+  try {
+    standins::Arguments arguments;
+    standins::Describe(app, arguments);
+    app.parse(argc, argv);
+    standins::Serve(arguments);
+    return 0;
+  } catch (const CLI::Success& help) {
+    return app.exit(help);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "billiards-server: {}\n", error.what());
+    return standins::kBadArgumentStatus;
+  }
+}

@@ -1,0 +1,61 @@
+#include "standins/server/servers.h"
+
+#include "engine/core/codec/crypto.h"
+#include "engine/core/codec/encoding.h"
+#include "engine/io/deployment.h"
+#include "net/http/settings.h"
+#include "standins/server/resolver.h"
+
+namespace standins {
+namespace {
+
+void AddFeatures(Servers& servers) { AddResolver(servers); }
+
+}  // namespace
+
+std::string RandomKey(size_t length) { return ToHex(SecureRandom(length)).substr(0, length); }
+
+Servers::Servers(ServerOptions chosen)
+    : options(std::move(chosen)),
+      game(loop, options.address, options.gamePort, options.intranetPort),
+      certificate(options.address),
+      login(loop, SignedService::Dialect::Login, options.signingKey),
+      webMessages(loop, SignedService::Dialect::Web, options.signingKey),
+      loginMain(loop, options.address, options.loginPort),
+      loginBackup(loop, options.address, options.loginBackupPort),
+      web(loop, options.address, options.webPort, &certificate),
+      dns(loop, options.address, options.dnsPort) {
+  login.ServeAt(loginMain, kLoginPath);
+  login.ServeAt(loginBackup, kLoginPath);
+  webMessages.ServeAt(web, "/data/handleMsg.do");
+  loop.Call([this] { AddFeatures(*this); });
+}
+
+Servers::~Servers() {
+  // The HTTP threads wait on the loop, so they end first; a feature's state may use that of an older one.
+  for (HttpServer* server : {&loginMain, &loginBackup, &web, &dns}) server->Stop();
+  loop.Stop();
+  while (!m_shared.empty()) m_shared.pop_back();
+}
+
+Path Servers::WriteDeployment(const Path& folder) const {
+  const Path trustFile = std::filesystem::absolute(folder / "certificate.pem");
+  WriteTextFile(trustFile, certificate.Pem());
+
+  const std::pair<std::string_view, std::string> entries[] = {
+      {Deployment::kTrustFile, trustFile.string()},
+      {settings::kSigningKey, options.signingKey},
+      {settings::kWebHost, web.HostAndPort()},
+      {settings::kTestWebHost, web.HostAndPort()},
+      {settings::kResolverEndpoint, dns.Url()},
+      {settings::kResolverKey, options.resolverKey},
+      {settings::kResolverAccount, options.resolverAccount},
+  };
+  std::string text;
+  for (const auto& [key, value] : entries) text += fmt::format("{} = {}\n", key, value);
+  const Path file = folder / "deployment.conf";
+  WriteTextFile(file, text, FileAccess::OwnerOnly);
+  return file;
+}
+
+}  // namespace standins
