@@ -11,14 +11,14 @@ namespace {
 
 constexpr int kBadArgumentStatus = 2;
 
-struct Arguments {
+struct CommandLine {
   ServerOptions options;
   std::vector<std::string> faults;
   std::string deploymentFolder;
   double speed = 1;
 };
 
-void Describe(CLI::App& app, Arguments& arguments) {
+void Describe(CLI::App& app, CommandLine& arguments) {
   ServerOptions& options = arguments.options;
   app.add_option("--address", options.address, "The IPv4 address to listen on")->capture_default_str();
   app.add_option("--game-port", options.gamePort, "The game server; every port is a free one by default");
@@ -42,7 +42,7 @@ void Announce(const Servers& servers, const std::string& deploymentFolder) {
   std::fflush(stdout);
 }
 
-void Serve(const Arguments& arguments) {
+void Serve(const CommandLine& arguments) {
   // Blocked before any thread starts, so that only the wait below hears them.
   sigset_t endings;
   sigemptyset(&endings);
@@ -63,7 +63,7 @@ void Serve(const Arguments& arguments) {
 int main(int argc, char** argv) {
   CLI::App app("Stand-ins for the game server, the login server, the web server and the HTTP-DNS resolver.");
   try {
-    standins::Arguments arguments;
+    standins::CommandLine arguments;
     standins::Describe(app, arguments);
     app.parse(argc, argv);
     standins::Serve(arguments);

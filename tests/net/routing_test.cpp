@@ -1,0 +1,69 @@
+#include "net/records/msg_head.h"
+#include "net/transport/dispatcher_util.h"
+#include "net/transport/single_dispatcher.h"
+#include "tests/net/net_test.h"
+
+namespace net {
+namespace {
+
+/// Echoes; odd types go to the lock-exempt queue.
+struct EchoServer : IVirtualServer {
+  void HandleNetMsg(int msgType, ByteView msg) override { queues[msgType % 2]->Push({msgType, ToBytes(msg)}); }
+  void RegisterQueueData(MsgQueue& messages, MsgQueue& noLock, StatusQueue&) override { queues = {&messages, &noLock}; }
+
+  std::array<MsgQueue*, 2> queues{};
+};
+
+std::shared_ptr<SingleDispatcher> Offline() {
+  return std::make_shared<SingleDispatcher>(std::make_shared<EchoServer>());
+}
+
+using Routing = NetTest;
+
+TEST_F(Routing, SendsGoToTheLatestTransportOfTheirKey) {
+  EXPECT_EQ(DispatcherUtil::SendMsg(2, MsgHeadDef{}, "game"), 0);
+  const auto first = Offline(), second = Offline();
+  DispatcherUtil::RegisterDefaultDispatcher("game", first);
+  DispatcherUtil::RegisterDispatcher("game", second);
+
+  EXPECT_EQ(DispatcherUtil::SendMsg(2, RecordList(MsgHeadDef{}, MsgHeadDef{.cVersion = 7})), 24);
+  EXPECT_FALSE(first->GetMsg());
+  EXPECT_EQ(NextMsg(*second).pMsg, ToBytes(Hex("000000000000000000000000 070000000000000000000000")));
+  EXPECT_THROW(DispatcherUtil::SendMsg(2, RecordList()), Error);
+
+  DispatcherUtil::DestoryAllDispatcher();
+  EXPECT_FALSE(DispatcherUtil::GetDispatcher("game"));
+}
+
+TEST_F(Routing, OneUnlockReleasesAnyNumberOfLocks) {
+  const auto transport = Offline();
+  DispatcherUtil::RegisterDispatcher("game", transport);
+  DispatcherUtil::LockMsg("game");
+  DispatcherUtil::LockMsg("game");
+  for (const int type : {2, 4, 1}) transport->SendMsg(Bytes{1}, type);
+  EXPECT_EQ(NextMsg(*transport).iMsgType, 1);
+  EXPECT_FALSE(transport->GetMsg());
+  DispatcherUtil::UnLockMsg("game");
+  EXPECT_EQ(NextMsg(*transport).iMsgType, 2);
+  EXPECT_EQ(NextMsg(*transport).iMsgType, 4);
+}
+
+TEST_F(Routing, BroadcastsReachCommandsFirstAndSkipTheDestroyed) {
+  struct View : Component, IGameLogicMediator {};
+  std::vector<std::string> heard;
+  const auto view = SceneObject::Create("view")->Add<Listener<View>>("view", heard);
+  const auto handler = std::make_shared<BaseHandleMsgDispatcher>(
+      std::vector<MediatorRef>{view},
+      std::vector<CommandRef>{std::make_shared<Listener<IGameLogicCommand>>("command", heard)}, "game");
+  InsideMsgUtil::RegisterDefaultHandleMsgDispatcher(handler);
+
+  InsideMsgUtil::SendInsideMsg("hello", "text");
+  view->DestroyNow();
+  handler->HandleMsgDispatcher(5, Bytes(3));
+  InsideMsgUtil::SendInsideMsg("lost", {}, "other");
+  EXPECT_THAT(heard, ElementsAre("command hello text", "view hello text", "command 5 3 game"));
+  EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre("InsideMsgUtil key not found，key=other"));
+}
+
+}  // namespace
+}  // namespace net
