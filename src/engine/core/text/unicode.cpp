@@ -49,7 +49,10 @@ std::string FromCodePoints(std::u32string_view codePoints) {
   return text;
 }
 
-std::string ValidUtf8(std::string_view bytes) { return FromCodePoints(ToCodePoints(bytes)); }
+std::string ValidUtf8(std::string_view bytes) {
+  const bool isAscii = std::ranges::all_of(bytes, [](unsigned char byte) { return byte < 0x80; });
+  return isAscii ? std::string(bytes) : FromCodePoints(ToCodePoints(bytes));
+}
 
 std::string_view WithoutByteOrderMark(std::string_view text) {
   return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
