@@ -25,7 +25,8 @@ struct World::Mover {
   float speed = 0;                    ///< As of the latest search.
   const Collider* support = nullptr;  ///< What bears its weight while it is frozen against falling.
   bool overlapsCollider = false;
-  Vec3 push;  ///< Out of other bodies, summed over a step.
+  Vec3 push;                ///< Out of other bodies, summed over a step.
+  int colliderImpacts = 0;  ///< In this step.
   float slowSeconds = 0;
 
   bool IsMoving() const { return body.active && !body.kinematic && !body.asleep; }

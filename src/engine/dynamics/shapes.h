@@ -56,6 +56,7 @@ class Triangle {
 
   Proximity Measure(Vec3 point) const;
   bool Faces(Vec3 point) const { return glm::dot(point - m_corners[0], m_normal) >= 0; }
+  Vec3 Normal() const { return m_normal; }
 
  private:
   Vec3 m_corners[3];  ///< In the order whose cross product gives the normal.

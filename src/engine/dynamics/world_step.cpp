@@ -11,6 +11,8 @@ namespace {
 constexpr float kLeastClosingSpeed = 1e-4f;
 /// A step with more encounters than this ends early: bodies lose a little travel rather than pass through something.
 constexpr int kMostEncounters = 1000;
+/// A body that hits colliders more often than this in one step is wedged between them, and stops.
+constexpr int kMostColliderImpacts = 40;
 /// Metres. A shallower overlap is rounding.
 constexpr float kOverlapSlop = 2e-6f;
 /// An overlap that ends by itself within this many seconds is left alone, so that moving bodies do not jump.
@@ -24,6 +26,12 @@ Vec3 Limited(Vec3 v, float length) { return Squared(v) > length * length ? v * (
 /// How much of an overlap has to be pushed apart; zero or less for none.
 float StubbornDepth(float gap, float partingSpeed) {
   return gap < -kOverlapSlop ? -gap - std::max(partingSpeed, 0.f) * kSelfClearingSeconds : 0;
+}
+
+/// A sphere that is sunk into a mesh is held by its faces only. The edges between them would grip it from all sides.
+bool IsBuriedEdge(const Convex& shape, Proximity proximity, float radius) {
+  const auto* triangle = std::get_if<Triangle>(&shape);
+  return triangle && proximity.distance < radius * 0.97f && glm::dot(proximity.normal, triangle->Normal()) < 0.9999f;
 }
 
 /// Takes the tangent of the half angle from its series: library sines differ from machine to machine.
@@ -67,6 +75,7 @@ void World::BeginStep(float seconds) {
   m_touching.clear();
   for (const auto& mover : m_movers) {
     Body& body = mover->body;
+    mover->colliderImpacts = 0;
     if (body.asleep) mover->slowSeconds = 0;
     if (body.velocity != Vec3(0) || body.spin != Vec3(0)) body.asleep = false;
     if (!mover->IsMoving()) continue;
@@ -152,7 +161,7 @@ void World::Examine(Mover& mover, Watch& watch, float range, Encounter& first) c
     if (body.sensorRadius > 0 && !watch.sensed) {
       consider(proximity.distance <= body.sensorRadius ? Arrival{} : sweep(body.sensorRadius), true);
     }
-    if (!collides) continue;
+    if (!collides || IsBuriedEdge(shape, proximity, body.radius)) continue;
     const float gap = proximity.distance - body.radius;
     mover.overlapsCollider |= gap < -kOverlapSlop;
     if (gap <= m_settings.contactOffset &&
@@ -208,6 +217,7 @@ void World::Resolve(const Encounter& encounter, float stepSeconds) {
   ResolveImpact(body, other, contact.normal, surface.friction, pressing ? 0 : surface.bounce);
   body.asleep = false;
   if (other) other->asleep = false;
+  if (collider && ++encounter.mover->colliderImpacts > kMostColliderImpacts) body.velocity = Vec3(0);
 
   const bool isNew = NoteTouching({&body, other ? static_cast<const void*>(other) : collider});
   if (m_listener && (isNew || !pressing)) m_listener->OnContact(contact);
@@ -252,8 +262,8 @@ void World::SeparateFromColliders(Mover& mover, float seconds) const {
   for (const Watch& watch : mover.watches) {
     if (watch.clearUntil > horizon || watch.collider->trigger) continue;
     for (const Convex& shape : watch.collider->shapes) {
-      if (!Faces(shape, body.position)) continue;
       const auto [distance, normal] = Measure(shape, body.position);
+      if (!Faces(shape, body.position) || IsBuriedEdge(shape, {distance, normal}, body.radius)) continue;
       const float depth = StubbornDepth(distance - body.radius, glm::dot(body.velocity, normal));
       if (depth > 0) body.position += normal * body.Freedom() * std::min(depth, body.maxSeparationSpeed * seconds);
     }

@@ -20,7 +20,8 @@ std::array<Vec2, 4> CushionDescription::Outline() const {
           placed(right + AngleAxis(fRightAngel, kUp) * Vec3(fRightLen, 0, 0))};
 }
 
-// On both tables the drags also bound a shot's stream, which has to fit one frame of the link: lower them with care.
+// With these drags and a square ramp, a slow ball loses speed at a nearly steady rate, as on real cloth.
+// The drags also bound a shot's stream, which has to fit one frame of the link: lower them with care.
 const TableDescription& EightBallTable() {
   constexpr float kMaxX = 1.038f, kMaxZ = 0.519f;
   constexpr float kNoseX = kMaxX + 0.002f, kNoseZ = kMaxZ + 0.002f;
@@ -31,7 +32,7 @@ const TableDescription& EightBallTable() {
       .settings = {.m_fBallRadius = 0.0285f,
                    .m_fBallDrag = 0.2f,
                    .m_fBallAngularDrag = 0.9f,
-                   .m_fVelocityChangeDrag = 0.25f,
+                   .m_fVelocityChangeDrag = 0.5f,
                    .m_fTableHorizontalPosY = 0.029f,
                    .m_tfmPermittedSpace = {{0, 0, 0}, {2.5f, kPermittedHeight, 1.5f}},
                    .m_fBoardMaxX = kMaxX,
@@ -74,7 +75,7 @@ const TableDescription& SnookerTable() {
       .settings = {.m_fBallRadius = 0.033f,
                    .m_fBallDrag = 0.17f,
                    .m_fBallAngularDrag = 0.8f,
-                   .m_fVelocityChangeDrag = 0.25f,
+                   .m_fVelocityChangeDrag = 0.45f,
                    .m_fTableHorizontalPosY = 0.0245f,
                    .m_tfmPermittedSpace = {{0, 0, -0.23f}, {4.1f, kPermittedHeight, 2.4f}},
                    .m_fBoardMaxX = 1.78f,

@@ -27,8 +27,8 @@ struct TableSettings {
   float m_fBallAngularDrag = 0;
   float m_fVelocityChangeDrag = 0;  ///< The speed below which the drags climb.
   float m_fBallMaxDrag = 4;
-  float m_fBallAngualerMaxDrag = 8;
-  DragChangeTypeDef m_dragChangeType = DragChangeTypeDef::LINEAR;
+  float m_fBallAngualerMaxDrag = 11;
+  DragChangeTypeDef m_dragChangeType = DragChangeTypeDef::SQUARE;
   float m_fBallStopVelocity = 0.01f;
   float m_fTableHorizontalPosY = 0;  ///< The height of the cloth.
   Cube m_tfmPermittedSpace;          ///< Only balls in here keep a shot going. Given with the cloth at height 0.

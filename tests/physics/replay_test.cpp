@@ -1,0 +1,164 @@
+// Keyframes, their form in the stream, and their replay.
+#include "engine/core/codec/gzip.h"
+#include "tests/physics/table_fixture.h"
+
+namespace physics {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pair;
+
+std::vector<int> Milliseconds(const Keyframes& keyframes) {
+  std::vector<int> times;
+  for (const BallMoveInfo& keyframe : keyframes) times.push_back(RoundToInt(keyframe.fTime * 1000));
+  return times;
+}
+
+/// Balls without a path stay where they are.
+ShotStream StreamOf(const PhysicsManager& table, const std::map<int, Keyframes>& paths) {
+  const float unit = table.Table().positionUnit;
+  ShotStream stream;
+  Bytes block;
+  for (const auto& ball : table.Balls()) {
+    const Keyframes path = paths.contains(ball->ID) ? paths.at(ball->ID) : Keyframes{{.ptPos = ball->Body.position}};
+    WriteBallPath(block, ball->ID, path, unit);
+    stream.finalPoses.push_back(BallMoveInfo_Short::Pack(path.back(), unit).Pose());
+  }
+  stream.compressedBlock = Gzip(block);
+  return stream;
+}
+
+TEST(Keyframes, RestKeepsOnlyItsEnds) {
+  Keyframes keyframes;
+  float time = 0;
+  for (const float x : {0.f, 0.f, 0.f, 1.f, 2.f, 2.f, 2.f, 2.f, 3.f}) {
+    AppendKeyframe(keyframes, {.fTime = time += 0.001f, .ptPos = {x, 0, 0}});
+  }
+  EXPECT_THAT(Milliseconds(keyframes), ElementsAre(3, 4, 5, 8, 9));
+}
+
+TEST(Keyframes, ThinningKeepsTheEndsEventsAndOneEvery33Milliseconds) {
+  Keyframes keyframes;
+  for (int step = 0; step <= 24; ++step) keyframes.push_back({step * 0.005f, step == 10 ? kStateHitCushion : 0});
+  EXPECT_THAT(Milliseconds(Thinned(keyframes)), ElementsAre(0, 35, 45, 50, 85, 120));
+}
+
+TEST(Keyframes, InterpolationTurnsTheShortWay) {
+  const Keyframes keyframes{{1, 0, 0, {0, 0, 0}, AngleAxis(350, kUp)}, {2, 0, 0, {4, 0, 0}, AngleAxis(30, kUp)}};
+  const BallMoveInfo middle = Interpolated(keyframes, 1.5f);
+  EXPECT_EQ(middle.ptPos.x, 2);
+  EXPECT_NEAR(ToEuler(middle.rotation).y, 10, 0.01f);
+  EXPECT_EQ(Interpolated(keyframes, 0).ptPos.x, 0);
+}
+
+TEST(ShotStream, RecordsHaveAVolumeOnlyInSoundStates) {
+  Bytes block;
+  WriteBallPath(block, 7,
+                {{0.1283f, 30, 0, {0.01283f, 0.0575f, -0.00014f}, AngleAxis(-0.02f, kUp)}, {1, 17, 99, {1, 0, 0}}},
+                kEightBallPositionUnit);
+  const Bytes expected{7,    0,    0,  0,    2,    0, 0,    0,                                      // The head.
+                       0,    1,    30, 0,    0,    1, 0x7E, 4, 0xFE, 0xFF, 0, 0, 0x2E, 0x75, 0, 0,  // 16 bytes.
+                       0xD0, 0x07, 17, 0x20, 0x4E, 0, 0,    0, 0,    0,    0, 0, 0,    0,    0};
+  EXPECT_EQ(block, expected);
+
+  ByteReader reader(block);
+  const BallPath path = ReadBallPath(reader);
+  EXPECT_EQ(reader.Remaining(), 0u);
+  EXPECT_NEAR(path.records.at(1).Unpack(kSnookerPositionUnit).ptPos.x, 4.f / 3, 1e-6f);
+}
+
+TEST(ShotStream, PositionsSurviveBeingSentBackAndForth) {
+  for (const float unit : {kEightBallPositionUnit, kSnookerPositionUnit}) {
+    for (int16_t units = 0; units < 30000; ++units) {
+      const EB_ObjectInfo pose{{units, 0, static_cast<int16_t>(-units)}};
+      ASSERT_EQ(EB_ObjectInfo::Pack(pose.GetPosition(unit), pose.GetRotation(), unit), pose) << units;
+    }
+  }
+}
+
+TEST_F(EightBallTest, LocalReplayShowsThePotAndEndsHalfASecondLate) {
+  Lay({{0, {0, 0}}, {4, {0, 0.3f}}, {9, {0.5f, 0}}});
+  Strike({{0, 1}, 0.25f, 0.5f, kBottom});
+  RunFor(0.2);
+  EXPECT_THAT(game->stops, ElementsAre(4));
+  EXPECT_THAT(Flat(View(4).Position()), IsAt(0, 0.3f));
+  EXPECT_EQ(Ball(9).GetMoveInfoArr().size(), 1u);
+  const ShotStream stream = table->EncodeShot();
+  EXPECT_EQ(stream.pottedMask, 1u << 4);
+  EXPECT_EQ(stream.finalPoses[4].position.y, -30000);
+  EXPECT_EQ(stream.finalPoses[5], (EB_ObjectInfo{{0, -30000, 0}}));
+
+  const double start = Clock::Now();
+  Replay();
+  EXPECT_NEAR(Clock::Now() - start, table->m_fMoveTime + 0.5, kFrameSeconds);
+  EXPECT_THAT(game->messages, ElementsAre("ball_to_pocket_bottom 4", "all_balls_stop"));
+  EXPECT_FALSE(View(4).IsActive());
+  EXPECT_THAT(Flat(View(0).Position()), IsAt(Place(0).x, Place(0).y));
+  EXPECT_EQ(game->sounds.front().first, "stick_hit_ball");
+  EXPECT_EQ(game->sounds.back().first, "ball_hit_pocket_bottom");
+}
+
+TEST_F(EightBallTest, TutorialIsToldDirectlyThatTheReplayHasEnded) {
+  game->showsGuide = true;
+  Shoot({{-1, 0}, 0.05f});
+  Replay();
+  EXPECT_THAT(game->messages, ElementsAre("direct all_balls_stop"));
+}
+
+TEST_F(EightBallTest, ReceivedReplayMixesEachFramesSoundsAndHasNoTail) {
+  const Vec3 on(0, 0.0575f, 0), down(0, -0.1f, 0.55f);
+  ShotStream stream = StreamOf(*table, {{1, {{0, 3, 255, on}, {0.104f, 3, 51, on}, {0.31f, 30, 200, on}}},
+                                        {2, {{0, 0, 0, on}, {0.11f, 4, 51, on}, {0.31f, 30, 200, on}}},
+                                        {3, {{0, 0, 0, on}, {0.41f, 70, 0, on}, {0.51f, 71, 17, down}}},
+                                        {4, {{0, 0, 0, on}, {9, 71, 17, down}}}});
+  stream.pottedMask = 1 << 3;
+  View(4).SetActive(false);
+  table->LoadShot(stream);
+  const double start = Clock::Now();
+  Replay();
+  EXPECT_NEAR(Clock::Now() - start, 0.51, kFrameSeconds);
+  EXPECT_THAT(game->sounds,
+              ElementsAre(Pair("stick_hit_ball", 0.5f), Pair("ball_hit_ball", FloatNear(0.4f, 1e-5f)),
+                          Pair("ball_hit_board", 1), Pair("ball_hit_pocket_bottom", FloatNear(0.2f, 1e-5f))));
+  EXPECT_THAT(game->messages, ElementsAre("ball_to_pocket_bottom 3", "all_balls_stop"));
+  EXPECT_EQ(Ball(4).HitPocketId, 7);
+  EXPECT_FALSE(View(4).IsActive());
+}
+
+TEST_F(EightBallTest, DamagedStreamIsRefusedBeforeAnyBallChanges) {
+  const ShotStream good = StreamOf(*table, {{0, {{0, 0, 0, {0.2f, 0.0575f, 0.2f}}}}});
+  const auto withBlock = [&](const std::function<void(Bytes&)>& damage) {
+    Bytes block = Gunzip(good.compressedBlock, 1000);
+    damage(block);
+    return ShotStream{good.finalPoses, Gzip(block)};
+  };
+  constexpr int kLastCount = 15 * 23 + 4;
+  const ShotStream damaged[] = {
+      withBlock([](Bytes& block) { block.pop_back(); }),
+      withBlock([](Bytes& block) { block.resize(15 * 23); }),
+      withBlock([](Bytes& block) { block[kLastCount + 3] = 0x7F; }),
+      withBlock([](Bytes& block) { block[kLastCount + 3] = 0x80; }),
+      withBlock([](Bytes& block) { block[kLastCount + 6] = 30; }),  // Now it lacks the byte of a volume.
+      withBlock([](Bytes& block) { block.resize(3 << 20); }),
+      {good.finalPoses, Bytes(40, 0x1F)},
+      {{good.finalPoses.begin(), good.finalPoses.end() - 1}, good.compressedBlock},
+  };
+  for (const ShotStream& stream : damaged) {
+    EXPECT_THROW(table->LoadShot(stream), FormatError);
+    EXPECT_THAT(Place(0), IsAt(-0.519f, 0));
+  }
+  table->LoadShot(good);
+  EXPECT_THAT(Place(0), IsAt(0.2f, 0.2f));
+}
+
+TEST_F(SnookerTest, HitOnTheBlackIsSilent) {
+  Lay({{0, {0, 0}}, {16, {0.2f, 0}}});
+  Shoot({{1, 0}, 0.12f});
+  EXPECT_EQ(Events(0).front().iState, 17);
+  Replay();
+  EXPECT_THAT(game->sounds, ElementsAre(Pair("stick_hit_ball", 0.5f)));
+}
+
+}  // namespace
+}  // namespace physics
