@@ -42,7 +42,7 @@ class Curve {
 
 template <>
 struct Convert<Curve> {
-  static constexpr Shape kShape{Shape::Kind::Any};
+  static constexpr Shape kShape = Convert<std::vector<ValueList>>::kShape;
   static Value To(const Curve& curve);
   static Curve From(const Value& value) { return Curve(value); }
 };

@@ -1,0 +1,33 @@
+#include "lua/library/mono_extension.h"
+
+#include "engine/core/text/strings.h"
+
+namespace lua {
+
+int32_t MonoExtension::NameToLayerMask(std::string_view name) {
+  // The layers that the default content gives a meaning.
+  constexpr std::pair<std::string_view, int> kLayers[] = {{"Default", 0}, {"UI", 5}};
+  const auto* found = std::ranges::find(kLayers, name, [](const auto& layer) { return layer.first; });
+  return static_cast<int32_t>(1u << (found == std::end(kLayers) ? 31 : found->second));
+}
+
+WebQuery MonoExtension::GetAntiCacheRequest(std::string_view url, int timeout) {
+  if (IsBlank(url)) return {};
+  return {fmt::format("{}?{}", url, Random::Int(0, 999'999'999)), static_cast<double>(timeout)};
+}
+
+Task<> MonoExtension::GetAwaiter(std::shared_ptr<Operation> operation) { co_await operation; }
+
+Ref<Component> MonoExtension::AddTypeComponent(SceneObject& object, const std::string& type) {
+  return FromValue<Ref<Component>>(CallByName(object, "Add", ValueList{type}));
+}
+
+void MonoExtension::Describe(Type<MonoExtension>& type) {
+  type.Static("NameToLayerMask", &NameToLayerMask)
+      .Static("GetAntiCacheRequest", &GetAntiCacheRequest)
+      .Static("GetAwaiter", &GetAwaiter)
+      .Static("AddTypeComponent", &AddTypeComponent)
+      .Static("EncodeTexToPNG", &EncodeTexToPNG);
+}
+
+}  // namespace lua

@@ -1,0 +1,134 @@
+#include "lua/behaviours/lua_behaviour.h"
+#include "lua/classes/class_lua_global.h"
+#include "lua/classes/class_lua_lexer.h"
+#include "tests/packing/content_test.h"
+
+namespace lua {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kRecorder = R"(---@class Recorder
+Recorder = {}
+heard = heard or {}
+for _, name in ipairs({"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnGUI", "OnApplicationFocus", "OnBuy",
+                       "OnDisable", "OnDestroy"}) do
+  Recorder[name] = function(self) heard[#heard + 1] = name .. (self.this.IsDestroy and "!" or "") end
+end)";
+
+class LuaClasses : public support::ContentTest {
+ protected:
+  static Value Run(const std::string& source) { return ClassLuaGlobal::Get()->ExecuteString(source); }
+  static std::string Load(const std::string& script) { return ClassLuaGlobal::Get()->LoadClass(script); }
+  static std::string TakeHeard() { return FromValue<std::string>(Run("local h = heard heard = {} return table.concat(h, ' ')")); }
+
+  /// Each asset that the template names is a script whose class has that name.
+  Ref<SceneObject> BuildScripted(std::string_view json) {
+    return Build(json, [](const std::string& name, const std::type_info&) { return std::make_shared<TextAsset>(name, "x"); });
+  }
+};
+
+TEST(ClassLuaLexer, ReadsTheClassLine) {
+  const std::tuple<std::string, const char*, const char*> cases[] = {
+      {"---@class A:B", "A", "B"},
+      {"x = 1\r\n  ---  @class  A  :  B and more\nA = {}", "A", "B"},
+      {"---@class A B", "A", ""},
+      {std::string(1'000'000, ' ') + "---@class A :", "A", ""}};
+  for (const auto& [script, name, base] : cases) {
+    EXPECT_EQ(ClassLuaLexer(script).GetLuaClassName(), name);
+    EXPECT_EQ(ClassLuaLexer(script).GetBaseClassName(), base);
+  }
+  for (const char* script : {"x = 1", "----@class A", "---@type A\n---@class A", "---@classA", "---@class 'x"}) {
+    EXPECT_THROW(ClassLuaLexer{script}, ClassLuaSyntaxError) << script;
+  }
+  EXPECT_EQ(ClassLuaLexer::TrimExtension("Shop.lua.txt"), "Shop");
+}
+
+TEST(ClassLuaLexer, TakesThePublicFieldsUpToTheFirstOtherLine) {
+  const auto fields = ClassLuaLexer(
+      "---@class A\n---@field private a number\n---@field public b Game.Card[] note\n\n---@field public c bool").ReadFields();
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_EQ(fields[0].GetFieldName(), "b");
+  EXPECT_EQ(fields[0].GetFieldType(), "Game.Card[]");
+}
+
+TEST_F(LuaClasses, AClassMayBeLoadedBeforeItsBase) {
+  EXPECT_EQ(Load("skipped = true\n---@class Cat : Pet\nCat = {} function Cat:ctor(n) self.trail = self.trail .. n end"), "Cat");
+  Load("---@class Pet\nPet = {legs = 4} function Pet:ctor() self.trail = 'pet ' end");
+  EXPECT_EQ(Load("plain = true"), "");
+
+  const auto cat = ClassLuaGlobal::Get()->NewClass("Cat", ValueList{"cat"});
+  EXPECT_EQ(cat->Get("trail"), Value("pet cat"));
+  EXPECT_EQ(cat->Get("legs"), Value(4));
+  EXPECT_EQ(Run("return plain and not skipped"), Value(true));
+}
+
+TEST_F(LuaClasses, JoinedScriptsRegisterTheirClasses) {
+  ClassLuaLinker linker;
+  for (const char* script : {"---@class Cat : Pet\nCat = {}", "four = 4", "---@class Pet\nPet = {legs = four}"}) linker.AddScript(script);
+  for (const std::string& text : linker.GetLinkedScripts()) Run(text);
+  EXPECT_EQ(ClassLuaGlobal::Get()->NewClass("Cat")->Get("legs"), Value(4));
+}
+
+TEST_F(LuaClasses, BadScriptsAreReported) {
+  EXPECT_EQ(Load(" \n"), "");
+  EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre("class lua load error : script empty"));
+  EXPECT_THROW(Load("-- one\n---@class Bad\nerror('no')"), LuaError);
+  EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre(HasSubstr("Bad:3: no"), HasSubstr("---@class Bad")));
+
+  EXPECT_EQ(ClassLuaGlobal::Get()->NewClass("x') injected = true --"), nullptr);
+  EXPECT_TRUE(Run("return injected").IsNil());
+
+  BuildScripted(R"({"LuaUpdateBehaviour": {"LuaCode": "Absent"}})");
+  RunFrames(3);
+  EXPECT_THAT(TakeLogged(LogLevel::Exception), ElementsAre(HasSubstr("\"Absent\"")));
+}
+
+TEST_F(LuaClasses, ABehaviourGetsItsEventsByName) {
+  Load(kRecorder);
+  const auto object = BuildScripted(R"({"Canvas": {}, "LuaUpdateBehaviour": {"LuaCode": "Recorder.lua"},
+    "children": [{"name": "OnBuy", "Image": {}, "Button": {"Clicked": "OnButtonClick"}}]})");
+  RunFrame();
+  Engine::SetFocus(true);
+  EXPECT_EQ(TakeHeard(), "Awake OnEnable Start Update LateUpdate OnGUI OnApplicationFocus");
+  Click(object->At("OnBuy"));
+  EXPECT_THAT(TakeHeard(), HasSubstr("OnBuy"));
+
+  object->Get<LuaBehaviour>()->AttachLuaClass("Recorder");
+  object->DestroyNow();
+  EXPECT_EQ(TakeHeard(), "OnDestroy Awake OnDisable OnDestroy!");
+}
+
+TEST_F(LuaClasses, ParametersBecomeFieldsAndBehavioursTheirInstances) {
+  Load("---@class Holder\nHolder = {}");
+  const auto holder = BuildScripted(R"({"LuaBehaviour": {"LuaCode": "Holder", "mLuaParams": [
+      {"name": "zero", "mTypeName": "System.Int32"}, {"name": "unset", "mTypeName": "Thing"}, {"name": "off", "boolVal": -1},
+      {"name": "peer", "orbelObj": "Peer:LuaBehaviour"}, {"name": "list", "arrObj": [{"String": "a"}, {"orbelObj": "Peer"}]}]},
+    "children": [{"name": "Peer", "LuaBehaviour": {"LuaCode": "Holder"}}]})")->Clone();
+  const auto instance = holder->Get<LuaBehaviour>()->GetLuaInstance();
+
+  EXPECT_EQ(instance->Get("zero"), Value(0));
+  EXPECT_TRUE(instance->Get("unset").IsNil());
+  EXPECT_EQ(instance->Get("off"), Value(false));
+  EXPECT_EQ(instance->Get("peer"), ToValue(holder->At<LuaBehaviour>("Peer")->GetLuaInstance()));
+  EXPECT_EQ(instance->GetAs<ValueList>("list"), (ValueList{"a", ToValue(holder->At("Peer"))}));
+}
+
+TEST_F(LuaClasses, AMissingFunctionStaysMissingAndAFailingOneKeepsItsInstance) {
+  Load("---@class Late\nLate = {} function Late:Fail() error('broken') end function Late:Twice(n) return 2 * n end");
+  const auto behaviour = BuildScripted(R"({"LuaBehaviour": {"LuaCode": "Late"}})")->Get<LuaBehaviour>();
+  behaviour->CallLua("Greet");
+  Run("function Late:Greet() return 'hello' end");
+  EXPECT_TRUE(behaviour->CallLua("Greet").IsNil());
+  EXPECT_THROW(behaviour->CallLua("Fail"), LuaError);
+
+  EXPECT_TRUE(ClassLuaGlobal::Delete());
+  EXPECT_FALSE(ClassLuaGlobal::Delete());
+  RunFrame();
+  EXPECT_EQ(behaviour->CallLua("Twice", ValueList{4}), Value(8));
+  EXPECT_EQ(ClassLuaGlobal::Get()->NewClass("Late"), nullptr);
+}
+
+}  // namespace
+}  // namespace lua
