@@ -5,7 +5,6 @@
 #include "lua/classes/class_lua_global.h"
 #include "lua/library/library.h"
 #include "lua/library/mono_extension.h"
-#include "lua/socket/tcp.h"
 
 namespace lua {
 
@@ -17,10 +16,15 @@ void RegisterLuaTypes() {
   AddExtensionClass("MonoExtension");
 
   using Kind = ClassLuaParamType;
-  RegisterEnum<Kind>("ClassLuaParamType",
-                     {{"None", Kind::None}, {"Int", Kind::Int}, {"Float", Kind::Float}, {"Boolean", Kind::Boolean},
-                      {"Array", Kind::Array}, {"String", Kind::String}, {"Enum", Kind::Enum}, {"Ref", Kind::Ref},
-                      {"OrbelObject", Kind::OrbelObject}});
+  RegisterEnum<Kind>("ClassLuaParamType", {{"None", Kind::None},
+                                           {"Int", Kind::Int},
+                                           {"Float", Kind::Float},
+                                           {"Boolean", Kind::Boolean},
+                                           {"Array", Kind::Array},
+                                           {"String", Kind::String},
+                                           {"Enum", Kind::Enum},
+                                           {"Ref", Kind::Ref},
+                                           {"OrbelObject", Kind::OrbelObject}});
   Register<ClassLuaParam>("ClassLuaParam");
   Register<ClassLuaGlobal>("ClassLuaGlobal");
   Register<ClassBehaviour>("ClassBehaviour");
@@ -29,9 +33,6 @@ void RegisterLuaTypes() {
   Register<CallLuaHandler>("CallLuaHandler");
   RegisterDerived<TestUpdateBehaviour, ClassBehaviour>("TestUpdateBehaviour");
   RegisterDerived<TestLoad, Component>("TestLoad");
-
-  Register<Tcp>("Tcp");
-  RegisterDerived<Manager, Component>("Socket.Manager");
 }
 
 }  // namespace lua

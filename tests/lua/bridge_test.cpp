@@ -39,9 +39,8 @@ void DescribeDeck(Type<Deck>& type) {
       .Method("Kind", [](Deck&, int) { return "integer"; })
       .Method("Kind", [](Deck&, Vec3) { return "vector"; })
       .Static("Reversed", [](Bytes bytes) { return Bytes(bytes.rbegin(), bytes.rend()); })
-      .Static("Shuffle", [](bool fail) {
-        return RunInBackground([fail] { return fail ? throw Error("dropped") : 7; });
-      });
+      .Static("Shuffle",
+              [](bool fail) { return RunInBackground([fail] { return fail ? throw Error("dropped") : 7; }); });
 }
 
 class Bridge : public support::ContentTest {
@@ -61,14 +60,17 @@ class Bridge : public support::ContentTest {
 TEST_F(Bridge, AScriptReachesAllThatAClassDescribes) {
   const std::pair<const char*, Value> cases[] = {
       {"return Deck(9007199254740993).id", int64_t{9007199254740993}},
-      {"return MarkedDeck():Kind(1) .. MarkedDeck():Kind({1, 2, 3}) .. Deck(1):Kind(Vec2(1, 2))", "integervectorvector"},
+      {"return MarkedDeck():Kind(1) .. MarkedDeck():Kind({1, 2, 3}) .. Deck(1):Kind(Vec2(1, 2))",
+       "integervectorvector"},
       {"local above, below = Deck(1):Cut(12) return above * 100 + below", 4012},
       {"local d = Deck(1) d.cards = {{suit = 'Hearts', rank = 3}} return d.cards[1].suit == Suit.Hearts", true},
       {"return Deck.Reversed('a\\0b')", std::string("b\0a", 3)},
       {"local d, f = Deck(1), function(n) return n * 2 end d.score = f return d.score == f and d:Score(4)", 8},
       {"local d, n = Deck(1), 0 local function f(c) n = n + c end "
-       "d.Dealt:Add(f) d:Deal(2) d.Dealt:Remove(f) d:Deal(5) return n", 2},
-      {"local o = SceneObject.Create('A') return rawequal(o, Scenes.Find('A')) and o:Add(Image) == o:Get('Graphic')", true},
+       "d.Dealt:Add(f) d:Deal(2) d.Dealt:Remove(f) d:Deal(5) return n",
+       2},
+      {"local o = SceneObject.Create('A') return rawequal(o, Scenes.Find('A')) and o:Add(Image) == o:Get('Graphic')",
+       true},
       {"return tostring(SceneObject.Create('B'):AddTypeComponent(Text))", "Text"},
       {"local v = Quat.FromEuler({0, 90, 0}) * Vec3.forward * 2 + Vec3(0, 1) v.z = 0 return Math.Round(v:Dot(v))", 5},
       {"return Strings.Format('{0:N2} {1:yyyy}', 1234.5, DateTime.UtcNow())", "1,234.50 2023"},

@@ -21,11 +21,14 @@ class LuaClasses : public support::ContentTest {
  protected:
   static Value Run(const std::string& source) { return ClassLuaGlobal::Get()->ExecuteString(source); }
   static std::string Load(const std::string& script) { return ClassLuaGlobal::Get()->LoadClass(script); }
-  static std::string TakeHeard() { return FromValue<std::string>(Run("local h = heard heard = {} return table.concat(h, ' ')")); }
+  static std::string TakeHeard() {
+    return FromValue<std::string>(Run("local h = heard heard = {} return table.concat(h, ' ')"));
+  }
 
   /// Each asset that the template names is a script whose class has that name.
   Ref<SceneObject> BuildScripted(std::string_view json) {
-    return Build(json, [](const std::string& name, const std::type_info&) { return std::make_shared<TextAsset>(name, "x"); });
+    return Build(json,
+                 [](const std::string& name, const std::type_info&) { return std::make_shared<TextAsset>(name, "x"); });
   }
 };
 
@@ -46,15 +49,18 @@ TEST(ClassLuaLexer, ReadsTheClassLine) {
 }
 
 TEST(ClassLuaLexer, TakesThePublicFieldsUpToTheFirstOtherLine) {
-  const auto fields = ClassLuaLexer(
-      "---@class A\n---@field private a number\n---@field public b Game.Card[] note\n\n---@field public c bool").ReadFields();
+  const auto fields =
+      ClassLuaLexer(
+          "---@class A\n---@field private a number\n---@field public b Game.Card[] note\n\n---@field public c bool")
+          .ReadFields();
   ASSERT_EQ(fields.size(), 1u);
   EXPECT_EQ(fields[0].GetFieldName(), "b");
   EXPECT_EQ(fields[0].GetFieldType(), "Game.Card[]");
 }
 
 TEST_F(LuaClasses, AClassMayBeLoadedBeforeItsBase) {
-  EXPECT_EQ(Load("skipped = true\n---@class Cat : Pet\nCat = {} function Cat:ctor(n) self.trail = self.trail .. n end"), "Cat");
+  EXPECT_EQ(Load("skipped = true\n---@class Cat : Pet\nCat = {} function Cat:ctor(n) self.trail = self.trail .. n end"),
+            "Cat");
   Load("---@class Pet\nPet = {legs = 4} function Pet:ctor() self.trail = 'pet ' end");
   EXPECT_EQ(Load("plain = true"), "");
 
@@ -66,7 +72,8 @@ TEST_F(LuaClasses, AClassMayBeLoadedBeforeItsBase) {
 
 TEST_F(LuaClasses, JoinedScriptsRegisterTheirClasses) {
   ClassLuaLinker linker;
-  for (const char* script : {"---@class Cat : Pet\nCat = {}", "four = 4", "---@class Pet\nPet = {legs = four}"}) linker.AddScript(script);
+  for (const char* script : {"---@class Cat : Pet\nCat = {}", "four = 4", "---@class Pet\nPet = {legs = four}"})
+    linker.AddScript(script);
   for (const std::string& text : linker.GetLinkedScripts()) Run(text);
   EXPECT_EQ(ClassLuaGlobal::Get()->NewClass("Cat")->Get("legs"), Value(4));
 }
@@ -88,7 +95,7 @@ TEST_F(LuaClasses, BadScriptsAreReported) {
 TEST_F(LuaClasses, ABehaviourGetsItsEventsByName) {
   Load(kRecorder);
   const auto object = BuildScripted(R"({"Canvas": {}, "LuaUpdateBehaviour": {"LuaCode": "Recorder.lua"},
-    "children": [{"name": "OnBuy", "Image": {}, "Button": {"Clicked": "OnButtonClick"}}]})");
+    "children": [{"name": "OnBuy", "Image": {}, "Button": {"click": "OnButtonClick"}}]})");
   RunFrame();
   Engine::SetFocus(true);
   EXPECT_EQ(TakeHeard(), "Awake OnEnable Start Update LateUpdate OnGUI OnApplicationFocus");
@@ -105,7 +112,8 @@ TEST_F(LuaClasses, ParametersBecomeFieldsAndBehavioursTheirInstances) {
   const auto holder = BuildScripted(R"({"LuaBehaviour": {"LuaCode": "Holder", "mLuaParams": [
       {"name": "zero", "mTypeName": "System.Int32"}, {"name": "unset", "mTypeName": "Thing"}, {"name": "off", "boolVal": -1},
       {"name": "peer", "orbelObj": "Peer:LuaBehaviour"}, {"name": "list", "arrObj": [{"String": "a"}, {"orbelObj": "Peer"}]}]},
-    "children": [{"name": "Peer", "LuaBehaviour": {"LuaCode": "Holder"}}]})")->Clone();
+    "children": [{"name": "Peer", "LuaBehaviour": {"LuaCode": "Holder"}}]})")
+                          ->Clone();
   const auto instance = holder->Get<LuaBehaviour>()->GetLuaInstance();
 
   EXPECT_EQ(instance->Get("zero"), Value(0));

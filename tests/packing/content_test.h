@@ -3,11 +3,11 @@
 
 #include "engine/assets/assets.h"
 #include "module/types.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/canvas_test.h"
 
 namespace support {
 
-class ContentTest : public EngineTest {
+class ContentTest : public CanvasTest {
  protected:
   ContentTest() { module::RegisterTypes(); }
 

@@ -156,7 +156,7 @@ void ClipPlayer::Describe(Type<ClipPlayer>& type) {
       .Field("speed", &ClipPlayer::speed)
       .Property("time", &ClipPlayer::Time, &ClipPlayer::SetTime)
       .Property("isPlaying", &ClipPlayer::IsPlaying)
-      .Event("Finished", &ClipPlayer::Finished)
+      .Event("finish", &ClipPlayer::Finished)
       .Method("FindClip", &ClipPlayer::FindClip)
       .Method("Play", &ClipPlayer::Play)
       .Method("Stop", &ClipPlayer::Stop);

@@ -191,7 +191,7 @@ void SkeletonPlayer::BuildMesh(CanvasMesh& mesh, Color tint) const {
 
 void SkeletonPlayer::Describe(Type<SkeletonPlayer>& type) {
   type.Field("speed", &SkeletonPlayer::speed)
-      .Event("Completed", &SkeletonPlayer::Completed)
+      .Event("complete", &SkeletonPlayer::Completed)
       .Method("Play", &SkeletonPlayer::Play, {false, 0})
       .Method("ClearTracks", &SkeletonPlayer::ClearTracks)
       .Method("ClipLength", &SkeletonPlayer::ClipLength);

@@ -82,7 +82,8 @@ void ClassBehaviour::Describe(Type<ClassBehaviour>& type) {
       .Field("LuaCode", &Self::mLuaCode)
       .Field("mLuaParams", &Self::mLuaParams)
       .Method("GetLuaParams", [](Self& self) { return self.mLuaParams; })
-      .Method("SetLuaParams", [](Self& self, std::vector<ClassLuaParam> params) { self.mLuaParams = std::move(params); })
+      .Method("SetLuaParams",
+              [](Self& self, std::vector<ClassLuaParam> params) { self.mLuaParams = std::move(params); })
       .Method("GetLuaInstance", &Self::GetLuaInstance)
       .Method("IsInitiated", &Self::IsInitiated)
       .Method("GetClassName", &Self::GetClassName)

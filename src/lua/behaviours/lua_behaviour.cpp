@@ -22,7 +22,8 @@ void LuaBehaviour::OnButtonClick() {
 void LuaBehaviour::Describe(Type<LuaBehaviour>& type) {
   type.Base<ClassBehaviour>()
       .Property("IsDestroy", &LuaBehaviour::IsDestroy)
-      .Method("CallLua", [](LuaBehaviour& self, std::string name, Rest args) { return self.CallLua(name, args.values); })
+      .Method("CallLua",
+              [](LuaBehaviour& self, std::string name, Rest args) { return self.CallLua(name, args.values); })
       .Method("OnToggleValueChange", &LuaBehaviour::OnToggleValueChange)
       .Method("OnScrollValueChanged", &LuaBehaviour::OnScrollValueChanged)
       .Method("OnButtonClick", &LuaBehaviour::OnButtonClick)
@@ -59,7 +60,8 @@ void CallLuaHandler::Describe(Type<CallLuaHandler>& type) {
       .Method("CallParamString", [](Self& self, std::string text) { self.Call(text); })
       .Method("CallParamInt", [](Self& self, int number) { self.Call(number); })
       .Method("CallParamFloat", [](Self& self, float number) { self.Call(number); })
-      .Static("SafeCallLua", [](Ref<LuaBehaviour> actor, std::string name, Rest args) { SafeCallLua(actor, name, args.values); });
+      .Static("SafeCallLua",
+              [](Ref<LuaBehaviour> actor, std::string name, Rest args) { SafeCallLua(actor, name, args.values); });
 }
 
 void TestUpdateBehaviour::OnCreate() {

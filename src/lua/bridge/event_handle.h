@@ -1,4 +1,4 @@
-// An object's event as a script holds it: `button.Clicked:Add(handler)`.
+// An object's event as a script holds it: `button.click:Add(handler)`.
 #pragma once
 
 #include "lua/prelude.h"

@@ -137,7 +137,8 @@ void LuaState::Protected(const std::function<void(lua_State*)>& action) {
 Value LuaState::Run(std::string_view source, const std::string& chunkName) {
   Value result;
   Protected([&](lua_State* thread) {
-    if (luaL_loadbufferx(thread, source.data(), source.size(), ("=" + chunkName).c_str(), "t") != LUA_OK) lua_error(thread);
+    if (luaL_loadbufferx(thread, source.data(), source.size(), ("=" + chunkName).c_str(), "t") != LUA_OK)
+      lua_error(thread);
     lua_call(thread, 0, 1);
     result = bridge::Read(thread, -1);
   });

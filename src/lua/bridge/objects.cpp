@@ -39,7 +39,8 @@ void PushPointer(lua_State* thread, const void* pointer) { lua_pushlightuserdata
 const Shape& WantedShape(const Overloads& overloads, size_t position) {
   static const Shape kAny;
   for (const MethodInfo& method : overloads.methods) {
-    if (position < method.parameters.size() && Reshapes(*method.parameters[position])) return *method.parameters[position];
+    if (position < method.parameters.size() && Reshapes(*method.parameters[position]))
+      return *method.parameters[position];
   }
   return kAny;
 }
@@ -48,7 +49,8 @@ const Shape& WantedShape(const Overloads& overloads, size_t position) {
 int Invoke(lua_State* thread, const Overloads& overloads, Object* self, int first) {
   ValueList arguments, outs;
   arguments.reserve(std::max(0, lua_gettop(thread) - first + 1));
-  for (int i = first; i <= lua_gettop(thread); ++i) arguments.push_back(Read(thread, i, WantedShape(overloads, i - first)));
+  for (int i = first; i <= lua_gettop(thread); ++i)
+    arguments.push_back(Read(thread, i, WantedShape(overloads, i - first)));
   const Value result = overloads.Call(self, arguments, &outs);
   const int before = lua_gettop(thread);
   if (outs.empty() || overloads.Choose(arguments, self != nullptr)->returnsValue) Push(thread, result);
@@ -215,10 +217,14 @@ void SetMetafield(lua_State* thread, const char* key) {
 
 void OpenObjects(lua_State* thread) {
   AddMetatable(thread, kObjectKind,
-               {{"__index", Wrapped<IndexObject>}, {"__newindex", Wrapped<AssignObject>}, {"__tostring", Wrapped<NameObject>},
+               {{"__index", Wrapped<IndexObject>},
+                {"__newindex", Wrapped<AssignObject>},
+                {"__tostring", Wrapped<NameObject>},
                 {"__gc", CollectObject}});
   AddMetatable(thread, kClassKind,
-               {{"__index", Wrapped<IndexClass>}, {"__newindex", Wrapped<AssignClass>}, {"__tostring", Wrapped<NameClass>},
+               {{"__index", Wrapped<IndexClass>},
+                {"__newindex", Wrapped<AssignClass>},
+                {"__tostring", Wrapped<NameClass>},
                 {"__call", Wrapped<Construct>}});
 
   lua_newtable(thread);

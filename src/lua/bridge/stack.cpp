@@ -36,9 +36,12 @@ Value ReadTable(lua_State* thread, int index, const Shape& shape) {
   if (lua_gettop(thread) > kDeepestStack) throw TypeError("the table is nested too deeply");
   luaL_checkstack(thread, 4, nullptr);
   switch (shape.kind) {
-    case Shape::Kind::Optional: return ReadTable(thread, index, *shape.element);
-    case Shape::Kind::List: return ReadList(thread, index, *shape.element);
-    case Shape::Kind::Map: return ReadMap(thread, index, [&](std::string_view) -> const Shape& { return *shape.element; });
+    case Shape::Kind::Optional:
+      return ReadTable(thread, index, *shape.element);
+    case Shape::Kind::List:
+      return ReadList(thread, index, *shape.element);
+    case Shape::Kind::Map:
+      return ReadMap(thread, index, [&](std::string_view) -> const Shape& { return *shape.element; });
     case Shape::Kind::Struct:
       return ReadMap(thread, index, [type = Types::Find(*shape.type)](std::string_view key) -> const Shape& {
         const FieldInfo* field = type ? type->FindField(key) : nullptr;
@@ -78,17 +81,21 @@ void PushCallback(lua_State* thread, const Callback& callback) {
 bool Reshapes(const Shape& shape) {
   using enum Shape::Kind;
   if (shape.kind == Optional) return Reshapes(*shape.element);
-  return (shape.kind >= Vec2 && shape.kind <= Rect) || shape.kind == List || shape.kind == Map || shape.kind == Struct ||
-         IsRoutine(shape);
+  return (shape.kind >= Vec2 && shape.kind <= Rect) || shape.kind == List || shape.kind == Map ||
+         shape.kind == Struct || IsRoutine(shape);
 }
 
 void Push(lua_State* thread, const Value& value) {
   luaL_checkstack(thread, 6, nullptr);
   switch (value.GetKind()) {
-    case Kind::Nil: return lua_pushnil(thread);
-    case Kind::Bool: return lua_pushboolean(thread, *value.If<bool>());
-    case Kind::Int: return lua_pushinteger(thread, *value.If<int64_t>());
-    case Kind::Float: return lua_pushnumber(thread, *value.If<double>());
+    case Kind::Nil:
+      return lua_pushnil(thread);
+    case Kind::Bool:
+      return lua_pushboolean(thread, *value.If<bool>());
+    case Kind::Int:
+      return lua_pushinteger(thread, *value.If<int64_t>());
+    case Kind::Float:
+      return lua_pushnumber(thread, *value.If<double>());
     case Kind::Text:
     case Kind::Bytes: {
       const std::string_view text = value.If<Bytes>() ? AsText(*value.If<Bytes>()) : *value.If<std::string>();
@@ -113,8 +120,10 @@ void Push(lua_State* thread, const Value& value) {
     case Kind::Object:
       if (const auto* table = dynamic_cast<const LuaTable*>(value.GetObject())) return table->Push(thread);
       return value.GetObject() ? PushObject(thread, value) : lua_pushnil(thread);
-    case Kind::Callback: return PushCallback(thread, *value.If<Callback>());
-    default: return PushVector(thread, value);
+    case Kind::Callback:
+      return PushCallback(thread, *value.If<Callback>());
+    default:
+      return PushVector(thread, value);
   }
 }
 
@@ -122,18 +131,24 @@ Value Read(lua_State* thread, int index, const Shape& shape) {
   index = lua_absindex(thread, index);
   switch (lua_type(thread, index)) {
     case LUA_TNONE:
-    case LUA_TNIL: return {};
-    case LUA_TBOOLEAN: return lua_toboolean(thread, index) != 0;
+    case LUA_TNIL:
+      return {};
+    case LUA_TBOOLEAN:
+      return lua_toboolean(thread, index) != 0;
     case LUA_TNUMBER:
       return lua_isinteger(thread, index) ? Value(lua_tointeger(thread, index)) : Value(lua_tonumber(thread, index));
-    case LUA_TSTRING: return std::string(TextAt(thread, index));
-    case LUA_TTABLE: return ReadTable(thread, index, shape);
+    case LUA_TSTRING:
+      return std::string(TextAt(thread, index));
+    case LUA_TTABLE:
+      return ReadTable(thread, index, shape);
     case LUA_TFUNCTION: {
       auto function = LuaState::Of(thread).FunctionAt(thread, index);
       return IsRoutine(shape) ? Convert<Routine>::To(RunAsRoutine(std::move(function))) : Callback(std::move(function));
     }
-    case LUA_TUSERDATA: return ReadUserdata(thread, index);
-    default: throw TypeError("a {} cannot leave Lua", luaL_typename(thread, index));
+    case LUA_TUSERDATA:
+      return ReadUserdata(thread, index);
+    default:
+      throw TypeError("a {} cannot leave Lua", luaL_typename(thread, index));
   }
 }
 

@@ -16,9 +16,9 @@ struct Layout {
 };
 
 const Layout& LayoutOf(Kind kind) {
-  static constexpr Layout kLayouts[] = {{"Vec2", {"x", "y"}},           {"Vec3", {"x", "y", "z"}},
-                                        {"Vec4", {"x", "y", "z", "w"}}, {"Quat", {"x", "y", "z", "w"}},
-                                        {"Color", {"r", "g", "b", "a"}}, {"Rect", {"x", "y", "width", "height"}}};
+  static constexpr Layout kLayouts[] = {
+      {"Vec2", {"x", "y"}},           {"Vec3", {"x", "y", "z"}},       {"Vec4", {"x", "y", "z", "w"}},
+      {"Quat", {"x", "y", "z", "w"}}, {"Color", {"r", "g", "b", "a"}}, {"Rect", {"x", "y", "width", "height"}}};
   return kLayouts[static_cast<int>(kind) - static_cast<int>(Kind::Vec2)];
 }
 
@@ -36,12 +36,18 @@ struct Vector {
   Value ToValue() const {
     const Vec4& n = numbers;
     switch (kind) {
-      case Kind::Vec2: return Vec2(n);
-      case Kind::Vec3: return Vec3(n);
-      case Kind::Quat: return Quat(n.w, n.x, n.y, n.z);
-      case Kind::Color: return Color{n.x, n.y, n.z, n.w};
-      case Kind::Rect: return Rect{n.x, n.y, n.z, n.w};
-      default: return n;
+      case Kind::Vec2:
+        return Vec2(n);
+      case Kind::Vec3:
+        return Vec3(n);
+      case Kind::Quat:
+        return Quat(n.w, n.x, n.y, n.z);
+      case Kind::Color:
+        return Color{n.x, n.y, n.z, n.w};
+      case Kind::Rect:
+        return Rect{n.x, n.y, n.z, n.w};
+      default:
+        return n;
     }
   }
 
@@ -68,7 +74,8 @@ int Index(lua_State* thread) {
 
 int Assign(lua_State* thread) {
   float* component = At(thread, 1)->Component(TextAt(thread, 2));
-  if (!component) throw TypeError("{} has no component \"{}\"", LayoutOf(At(thread, 1)->kind).typeName, TextAt(thread, 2));
+  if (!component)
+    throw TypeError("{} has no component \"{}\"", LayoutOf(At(thread, 1)->kind).typeName, TextAt(thread, 2));
   *component = static_cast<float>(luaL_checknumber(thread, 3));
   return 0;
 }

@@ -106,7 +106,8 @@ void ClassLuaLinker::AddScript(const std::string& script) {
     // The names are made of word characters, so they cannot break out of the text.
     const ClassLuaLexer lexer(script);
     const std::string& base = lexer.GetBaseClassName();
-    AppendScript(script, fmt::format("RegClass({0},'{0}'{1})", lexer.GetLuaClassName(), base.empty() ? "" : ",'" + base + "'"));
+    AppendScript(script,
+                 fmt::format("RegClass({0},'{0}'{1})", lexer.GetLuaClassName(), base.empty() ? "" : ",'" + base + "'"));
   } catch (const ClassLuaSyntaxError&) {
     mNoClassLuaScripts.push_back(script);
   }

@@ -84,10 +84,14 @@ void ClassLuaParam::CopyTo(ClassLuaParam& target) const {
 Value ClassLuaParam::Cast() const { return mType == ParamKind::None ? TryCast() : CastAs(mType); }
 
 Value ClassLuaParam::TryCast() const {
-  const std::pair<bool, ParamKind> slots[] = {{orbelObj || asset, ParamKind::OrbelObject}, {!valObj.IsNil(), ParamKind::Ref},
-                                              {intVal != 0, ParamKind::Int},               {floatVal != 0, ParamKind::Float},
-                                              {boolVal != 0, ParamKind::Boolean},          {!IsBlank(stringVal), ParamKind::String},
-                                              {!arrObj.empty(), ParamKind::Array},         {enumVal != -1, ParamKind::Enum}};
+  const std::pair<bool, ParamKind> slots[] = {{orbelObj || asset, ParamKind::OrbelObject},
+                                              {!valObj.IsNil(), ParamKind::Ref},
+                                              {intVal != 0, ParamKind::Int},
+                                              {floatVal != 0, ParamKind::Float},
+                                              {boolVal != 0, ParamKind::Boolean},
+                                              {!IsBlank(stringVal), ParamKind::String},
+                                              {!arrObj.empty(), ParamKind::Array},
+                                              {enumVal != -1, ParamKind::Enum}};
   for (const auto& [holdsSomething, type] : slots) {
     if (holdsSomething) return CastAs(type);
   }
@@ -96,12 +100,18 @@ Value ClassLuaParam::TryCast() const {
 
 Value ClassLuaParam::CastAs(ParamKind type) const {
   switch (type) {
-    case ParamKind::Int: return intVal;
-    case ParamKind::Float: return floatVal;
-    case ParamKind::Boolean: return Bool();
-    case ParamKind::String: return stringVal;
-    case ParamKind::Enum: return enumVal;
-    case ParamKind::Ref: return valObj;
+    case ParamKind::Int:
+      return intVal;
+    case ParamKind::Float:
+      return floatVal;
+    case ParamKind::Boolean:
+      return Bool();
+    case ParamKind::String:
+      return stringVal;
+    case ParamKind::Enum:
+      return enumVal;
+    case ParamKind::Ref:
+      return valObj;
     case ParamKind::OrbelObject:
       if (const auto behaviour = orbelObj.As<ClassBehaviour>()) return ToValue(behaviour->GetLuaInstance());
       return orbelObj ? orbelObj.Get() : asset.get();
@@ -110,7 +120,8 @@ Value ClassLuaParam::CastAs(ParamKind type) const {
       for (const ClassLuaParam& item : arrObj) items.push_back(item.Cast());
       return items.empty() ? Value() : Value(std::move(items));
     }
-    default: return TryCast();
+    default:
+      return TryCast();
   }
 }
 

@@ -76,7 +76,8 @@ void RegisterMathLibrary() {
   });
   Register<Functions<Vec3>>("Vec3", DescribeVec3);
   Register<Functions<Vec4>>("Vec4", [](auto& type) {
-    DescribeVector(type).Static("New", [](float x, float y, float z, float w) { return Vec4(x, y, z, w); }, {0, 0, 0, 0});
+    DescribeVector(type).Static("New", [](float x, float y, float z, float w) { return Vec4(x, y, z, w); },
+                                {0, 0, 0, 0});
   });
   Register<Functions<Quat>>("Quat", DescribeQuat);
   Register<Functions<Color>>("Color", DescribeColor);

@@ -40,9 +40,11 @@ void DescribeWait(Type<Wait>& type) {
 
 void DescribeDateTime(Type<DateTime>& type) {
   type.Constructor<int64_t>()
-      .Static("Of", [](int year, int month, int day, int hour, int minute, int second) {
-        return DateTime::FromParts({year, month, day, hour, minute, second});
-      }, {0, 0, 0})
+      .Static("Of",
+              [](int year, int month, int day, int hour, int minute, int second) {
+                return DateTime::FromParts({year, month, day, hour, minute, second});
+              },
+              {0, 0, 0})
       .Static("UtcNow", &DateTime::UtcNow)
       .Static("LocalNow", &DateTime::LocalNow)
       .Static("FromUnixSeconds", &DateTime::FromUnixSeconds)
@@ -124,12 +126,14 @@ using TextMap = std::map<std::string, std::string>;
 
 void DescribeWebQuery(Type<WebQuery>& type) {
   type.Constructor<std::string>()
-      .Static("Form", [](std::string url, TextMap fields) { return WebQuery::Form(url, {fields.begin(), fields.end()}); })
+      .Static("Form",
+              [](std::string url, TextMap fields) { return WebQuery::Form(url, {fields.begin(), fields.end()}); })
       .Field("url", &WebQuery::url)
       .Field("timeout", &WebQuery::timeout)
       .Field("method", &WebQuery::method)
       .Field("body", &WebQuery::body)
-      .Method("SetHeader", [](WebQuery& self, std::string name, std::string value) { self.headers.emplace_back(name, value); })
+      .Method("SetHeader",
+              [](WebQuery& self, std::string name, std::string value) { self.headers.emplace_back(name, value); })
       .Method("Send", [](WebQuery& self) { return WebRequest::Send(self); });
 }
 
@@ -137,7 +141,8 @@ void DescribeWebQuery(Type<WebQuery>& type) {
 
 void RegisterSystemLibrary() {
   Register<Clock>("Clock", DescribeClock);
-  Register<Random>("Random", [](auto& type) { type.Static("Int", &Random::Int).Static("Float", &Random::Float, {0, 1}); });
+  Register<Random>("Random",
+                   [](auto& type) { type.Static("Int", &Random::Int).Static("Float", &Random::Float, {0, 1}); });
   Register<Wait>("Wait", DescribeWait);
   Register<DateTime>("DateTime", DescribeDateTime);
   Register<Log>("Log", DescribeLog);

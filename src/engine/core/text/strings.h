@@ -13,6 +13,7 @@ inline constexpr std::string_view kBlanks = " \t\r\n\v\f";
 std::string_view TrimStart(std::string_view text, std::string_view characters = kBlanks);
 std::string_view TrimEnd(std::string_view text, std::string_view characters = kBlanks);
 std::string_view Trim(std::string_view text, std::string_view characters = kBlanks);
+inline bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 
 enum class EmptyPieces { Keep, Drop };
 
