@@ -7,6 +7,7 @@
 #include "engine/io/web_request.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/engine.h"
+#include "games/types.h"
 #include "lua/types.h"
 
 namespace module {
@@ -20,6 +21,7 @@ void RegisterTypes() {
   engine::RegisterAudioTypes();
   engine::RegisterCanvasTypes();
   engine::RegisterAnimTypes();
+  games::RegisterGameTypes();
   lua::RegisterLuaTypes();
 }
 

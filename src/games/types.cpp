@@ -1,0 +1,7 @@
+#include "games/types.h"
+
+namespace games {
+
+void RegisterGameTypes() {}
+
+}  // namespace games
