@@ -74,8 +74,8 @@ struct EB_HitResultInfoDef : match::HitResultInfoDef {
 struct EB_GameResultServerDef : match::GameResultServerDef {
   void Fields(auto& io) {
     MsgHeadDef::Fields(io);
-    io(cIfLeaveTable, cMaxBallPotComboNum, cWinPos, liShowMoneyResult, liMoneyResult, liNewMoney, cEndWithFoul, cLossType,
-       cIfHaveTips);
+    io(cIfLeaveTable, cMaxBallPotComboNum, cWinPos, liShowMoneyResult, liMoneyResult, liNewMoney, cEndWithFoul,
+       cLossType, cIfHaveTips);
   }
 };
 

@@ -10,10 +10,10 @@ struct GameDefine {
   static constexpr const char* CLICK_CHAT = "onClick_chat";
   static constexpr const char* CLICK_SET = "onClick_set";
   static constexpr const char* CLICK_RULE = "onClick_rule";
-  static constexpr const char* CLICK_QUIT = physics::kNoPlaceForCueBall;          ///< kFromHud asks first.
-  static constexpr const char* CLICK_CONTINUE = "game_result_onClick_continue";   ///< kRegame or kChangeTable.
+  static constexpr const char* CLICK_QUIT = physics::kNoPlaceForCueBall;         ///< kFromHud asks first.
+  static constexpr const char* CLICK_CONTINUE = "game_result_onClick_continue";  ///< kRegame or kChangeTable.
   static constexpr const char* TIME_END = "player_time_end";
-  static constexpr const char* DRAG_TO_SHOOT = "drag_to_shoot";                        ///< The power, a float.
+  static constexpr const char* DRAG_TO_SHOOT = "drag_to_shoot";                       ///< The power, a float.
   static constexpr const char* BALL_TO_POCKET_BOTTOM = physics::kBallToPocketBottom;  ///< The ball, an int.
   static constexpr const char* ALL_BALLS_STOP = physics::kAllBallsStop;
   static constexpr const char* CLOSE_CONNECT = "close_connect";
