@@ -10,6 +10,8 @@ namespace physics {
 namespace {
 
 constexpr float kSensorMargin = 0.0015f;
+/// Just over the gaps in the eight-ball rack, so that a hard break opens all of it.
+constexpr float kPackGap = 0.0035f;
 constexpr float kClothThickness = 0.01f;
 
 /// Impacts at the same instant go in the order of the bodies, so no ball should always be first.
@@ -28,7 +30,7 @@ std::vector<int> ShuffledIds(int count) {
 PhysicsManager::PhysicsManager(const TableDescription& table)
     : TableSettings(table.settings),
       m_table(table),
-      m_world({.bounceThreshold = 0.01f, .sleepThreshold = 0.01f, .contactOffset = 0.0005f}) {
+      m_world({.bounceThreshold = 0.01f, .sleepThreshold = 0.01f, .contactOffset = 0.0005f, .packGap = kPackGap}) {
   m_world.SetListener(this);
   InitCollisionMatrix(m_world);
 }

@@ -103,7 +103,7 @@ void PhysicsManager::ReplayFrame(float frameSeconds) {
   }
 
   if (InMove || m_fSyncTime < m_fMoveTime + (m_bMovingByNetMsg ? 0 : kLocalTail)) return;
-  m_bIsSyncToRender = false;
+  if (!std::exchange(m_bIsSyncToRender, false)) return;  // The handler of a pot has ended the game.
   if (Game() && Game()->IsShowingGuide()) {
     Game()->HandleInsideMsg(kAllBallsStop, {});
   } else {

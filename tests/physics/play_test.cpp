@@ -80,6 +80,18 @@ TYPED_TEST(PlayTest, BallAlongTheCushionPassesTheMiddlePocketAndDropsInTheCorner
   EXPECT_EQ(this->Ball(0).HitPocketId, 2);
 }
 
+TEST_F(EightBallTest, HardBreakOpensTheRack) {
+  for (const float offset : {0.f, 0.002f, -0.01f, 0.025f}) {
+    table->OneGameRestart();
+    Shoot({Place(1) - Place(0) + Vec2(0, offset), 1});
+    const auto hasLeftTheRack = [](const auto& ball) {
+      return FlatDistance(ball->Body.position, {0.65f, 0, 0}) > 0.25f;
+    };
+    EXPECT_GE(std::ranges::count_if(table->Balls().subspan(1), hasLeftTheRack), 9) << offset;
+    EXPECT_GE(table->HitBoardBalls.size(), 6u);
+  }
+}
+
 TEST_F(EightBallTest, TutorialShotsGoDownAtTheLeastPowerThatTheLessonAccepts) {
   table->ShowByGuideStep(1);
   EXPECT_FALSE(View(2).IsActive());

@@ -63,7 +63,7 @@ class SweepTest : public TableTest<Physics> {
       if (isCorrection) ExpectPromiseKept(aim);
     }
     for (const auto& ball : table->Balls()) ExpectWithinCushions(*ball);
-    if (!table->IsAfterFirstHit()) ExpectStoppedShort(aim);
+    if (!table->IsAfterFirstHit() && this->Ball(0).IsLive()) ExpectStoppedShort(aim);
   }
 
  private:

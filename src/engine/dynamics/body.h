@@ -57,10 +57,12 @@ struct Body {
   Vec3 Freedom() const { return kinematic ? Vec3(0) : Vec3(glm::not_(frozen)); }
   float InverseInertia() const { return kinematic ? 0 : 2.5f / (mass * radius * radius); }
 
-  /// An instant push at a point in world space.
+  /// An impulse through the centre.
+  void Push(Vec3 impulse) { velocity += impulse * Freedom() / mass; }
+  /// An impulse at a point in world space.
   void ApplyImpulse(Vec3 impulse, Vec3 point) { ApplyImpulseAtArm(impulse, point - position); }
   void ApplyImpulseAtArm(Vec3 impulse, Vec3 arm) {
-    velocity += impulse * Freedom() / mass;
+    Push(impulse);
     spin += glm::cross(arm, impulse) * InverseInertia();
   }
 

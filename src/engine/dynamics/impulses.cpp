@@ -30,9 +30,42 @@ void ResolveImpact(Body& body, Body* other, Vec3 normal, float friction, float b
   if (closingSpeed <= 0 || yield <= 0) return;
 
   const float impulse = (1 + bounce) * closingSpeed / yield;
-  body.ApplyImpulseAtArm(normal * impulse, Vec3(0));
-  if (other) other->ApplyImpulseAtArm(-normal * impulse, Vec3(0));
+  body.Push(normal * impulse);
+  if (other) other->Push(-normal * impulse);
   Rub(body, other, normal, friction * impulse);
+}
+
+void ResolvePackImpact(std::span<PackLink> links) {
+  // A lone spring is pressed and released in about thirty ticks.
+  constexpr float kStiffness = 0.01f;
+  constexpr int kMostTicks = 600;
+  struct Spring {
+    PackLink& link;
+    float loading, unloading;  ///< Impulse a tick for each unit of squeeze. The difference is what the bounce loses.
+    float squeeze = 0, closingSpeed = 0;
+  };
+  std::vector<Spring> springs;
+  for (PackLink& link : links) {
+    const float yield = Yield(*link.body, link.normal) + Yield(*link.other, link.normal);
+    const float bounce = Mixed(link.body->surface, link.other->surface).bounce;
+    if (yield > 0) springs.push_back({link, kStiffness / yield, kStiffness / yield * bounce * bounce});
+  }
+
+  bool isSqueezed = true;
+  for (int tick = 0; tick < kMostTicks && std::exchange(isSqueezed, false); ++tick) {
+    for (Spring& spring : springs) {
+      spring.closingSpeed = glm::dot(spring.link.other->velocity - spring.link.body->velocity, spring.link.normal);
+      spring.squeeze += spring.closingSpeed;
+    }
+    for (auto& [link, loading, unloading, squeeze, closingSpeed] : springs) {
+      if (squeeze <= 0) continue;
+      isSqueezed = true;
+      const float impulse = squeeze * (closingSpeed > 0 ? loading : unloading);
+      link.impulse += impulse;
+      link.body->Push(link.normal * impulse);
+      link.other->Push(-link.normal * impulse);
+    }
+  }
 }
 
 void Rub(Body& body, Body* other, Vec3 normal, float limit) {

@@ -11,6 +11,19 @@ ContactSurface Mixed(const ContactSurface& a, const ContactSurface& b);
 /// Bounces `body` off `other`, or off something fixed when that is null. `normal` points towards `body`.
 void ResolveImpact(Body& body, Body* other, Vec3 normal, float friction, float bounce);
 
+/// Two neighbours in a pack.
+struct PackLink {
+  Body* body = nullptr;
+  Body* other = nullptr;
+  Vec3 normal;            ///< Towards `body`.
+  Vec3 relativeVelocity;  ///< Before the impact.
+  float impulse = 0;      ///< What has passed between them.
+};
+
+/// Resolves an impact in a pack of bodies all at once, as if each link were a spring without friction. Taken pair by
+/// pair, a blow on a triangle of balls would run down its edges to the corners and leave the rest standing.
+void ResolvePackImpact(std::span<PackLink> links);
+
 /// Slows the slip between the touching points, by an impulse of at most `limit`.
 void Rub(Body& body, Body* other, Vec3 normal, float limit);
 

@@ -49,6 +49,8 @@ class World {
     float bounceThreshold = 0.01f;  ///< A slower impact does not bounce.
     float sleepThreshold = 0.01f;   ///< A body whose centre and rim stay slower than this falls asleep.
     float contactOffset = 0.0005f;  ///< Things this near each other count as still touching.
+    float packGap =
+        0;  ///< A hard impact is shared by four or more bodies that stand this near each other; 0 for never.
   };
 
   World();
@@ -92,6 +94,7 @@ class World {
   void Examine(Mover& mover, Watch& watch, float range, Encounter& first) const;
   void FindBodyEncounter(Encounter& first);
   void Resolve(const Encounter& encounter, float stepSeconds);
+  bool ResolveAsPack(const Contact& contact);
   bool NoteTouching(Pair pair);
 
   void SeparateBodies(float seconds);

@@ -17,6 +17,9 @@ constexpr int kMostColliderImpacts = 40;
 constexpr float kOverlapSlop = 2e-6f;
 /// An overlap that ends by itself within this many seconds is left alone, so that moving bodies do not jump.
 constexpr float kSelfClearingSeconds = 0.03f;
+/// An impact reaches across the gaps that it would close in this time.
+constexpr float kPackSeconds = 0.001f;
+constexpr size_t kSmallestPack = 4;
 constexpr float kSecondsToFallAsleep = 0.1f;
 
 float Squared(Vec3 v) { return glm::dot(v, v); }
@@ -213,6 +216,7 @@ void World::Resolve(const Encounter& encounter, float stepSeconds) {
       body.hasWeight ? -glm::dot(m_settings.gravity * body.Freedom(), contact.normal) * stepSeconds : 0;
   const bool pressing =
       -glm::dot(contact.relativeVelocity, contact.normal) < m_settings.bounceThreshold + std::abs(settling);
+  if (other && !pressing && ResolveAsPack(contact)) return;
   const ContactSurface surface = Mixed(body.surface, other ? other->surface : collider->surface);
   ResolveImpact(body, other, contact.normal, surface.friction, pressing ? 0 : surface.bounce);
   body.asleep = false;
@@ -221,6 +225,35 @@ void World::Resolve(const Encounter& encounter, float stepSeconds) {
 
   const bool isNew = NoteTouching({&body, other ? static_cast<const void*>(other) : collider});
   if (m_listener && (isNew || !pressing)) m_listener->OnContact(contact);
+}
+
+/// False, with nothing done, unless the two bodies are part of a pack.
+bool World::ResolveAsPack(const Contact& contact) {
+  if (m_settings.packGap <= 0) return false;
+  const float gap = std::min(m_settings.packGap, -glm::dot(contact.relativeVelocity, contact.normal) * kPackSeconds);
+  std::vector<Body*> pack{&contact.body, contact.otherBody};
+  std::vector<PackLink> links{{&contact.body, contact.otherBody, contact.normal, contact.relativeVelocity}};
+  for (size_t i = 0; i < pack.size(); ++i) {
+    Body& body = *pack[i];
+    for (Mover* mover : m_solids) {
+      Body& other = mover->body;
+      const auto [distance, normal] = Sphere{other.position, other.radius}.Measure(body.position);
+      if (distance - body.radius > gap || !LayersMeet(body.layer, other.layer)) continue;
+      const size_t place = std::ranges::find(pack, &other) - pack.begin();
+      if (place <= std::max<size_t>(i, 1)) continue;  // Itself, or linked already.
+      if (place == pack.size()) pack.push_back(&other);
+      links.push_back({&body, &other, normal, body.velocity - other.velocity});
+    }
+  }
+  if (pack.size() < kSmallestPack) return false;
+
+  ResolvePackImpact(links);
+  for (const PackLink& link : links) {
+    if (link.impulse == 0) continue;
+    link.body->asleep = link.other->asleep = false;
+    if (m_listener) m_listener->OnContact({*link.body, link.other, nullptr, link.normal, link.relativeVelocity});
+  }
+  return true;
 }
 
 /// True when the two collided neither in this step nor in the one before.

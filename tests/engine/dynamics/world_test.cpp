@@ -104,6 +104,30 @@ TEST_F(WorldTest, ImpactRunsThroughATouchingRowThatOtherwiseStaysAtRest) {
   EXPECT_NEAR(row[1]->velocity.x, 0, 1e-4f);
 }
 
+TEST(World, PackSharesAHardImpactEvenlyAndKeepsItsMomentum) {
+  World world({.gravity = {}, .packGap = 0.004f});
+  std::vector<Body*> balls;
+  for (int row = 0; row < 3; ++row) {
+    for (int k = 0; k <= row; ++k) {
+      const Vec3 place = Vec3(row * 0.8660254f, 0, k - row / 2.f) * (2 * kRadius + 0.003f);
+      balls.push_back(&world.Add(Body{.position = place, .radius = kRadius, .surface = {0, 0.95f}}));
+    }
+  }
+  balls.push_back(&world.Add(Body{.position = {-0.07f, 0, 0}, .velocity = {8, 0, 0}, .radius = kRadius}));
+  world.Step(0.002f);
+
+  Vec3 momentum;
+  float energy = 0;
+  for (const Body* ball : balls) {
+    momentum += ball->velocity;
+    energy += glm::dot(ball->velocity, ball->velocity);
+  }
+  EXPECT_LT(glm::distance(momentum, Vec3(8, 0, 0)), 1e-3f);
+  EXPECT_LT(energy, 64);
+  EXPECT_NEAR(balls[3]->velocity.z, -balls[5]->velocity.z, 1e-3f);
+  EXPECT_GT(balls[4]->velocity.x, 0.5f);
+}
+
 TEST_F(WorldTest, OverlapsPartWithoutSpeedAndNeverThroughAWall) {
   AddWall(1);
   Body& inner = AddBall(0.97f, 0);
