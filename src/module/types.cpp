@@ -7,6 +7,7 @@
 #include "engine/io/web_request.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/engine.h"
+#include "framework/types.h"
 #include "games/types.h"
 #include "lua/types.h"
 
@@ -21,6 +22,7 @@ void RegisterTypes() {
   engine::RegisterAudioTypes();
   engine::RegisterCanvasTypes();
   engine::RegisterAnimTypes();
+  framework::RegisterFrameworkTypes();
   games::RegisterGameTypes();
   lua::RegisterLuaTypes();
 }

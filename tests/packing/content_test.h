@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/assets/assets.h"
+#include "framework/resources/asset_loader.h"
 #include "module/types.h"
 #include "tests/support/canvas_test.h"
 
@@ -15,6 +16,23 @@ class ContentTest : public CanvasTest {
   static engine::Ref<engine::SceneObject> Instantiate(std::string_view name,
                                                       engine::Ref<engine::SceneObject> parent = {}) {
     return engine::Assets::Get<engine::Template>(name)->Instantiate(parent);
+  }
+
+  /// Fills the asset cache as a scene does when it starts: `LoadLabels({"common", "8ball"})`.
+  void LoadLabels(const std::vector<std::string>& labels) {
+    struct Outcome : framework::IAssetLoadEvent {
+      void SetCurrentProcess(int, int, int, float) override {}
+      void LoadAssetError(const std::string& text) override { error = text; }
+      void LoadAssetFinal() override { error = ""; }
+      std::optional<std::string> error;
+    };
+    const auto warehouse = engine::SceneObject::Create("Warehouse");
+    for (const std::string& label : labels) {
+      const auto outcome = std::make_shared<Outcome>();
+      warehouse->GetOrAdd<framework::AssetAALoader>()->StartLoad(outcome, warehouse, label);
+      ASSERT_TRUE(AwaitOutside([&] { return outcome->error.has_value(); })) << label;
+      ASSERT_EQ(outcome->error, "") << label;
+    }
   }
 };
 

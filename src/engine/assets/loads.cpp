@@ -78,7 +78,8 @@ Routine AssetLoad::Use(std::vector<Location> locations) {
   std::vector<LoadedAsset> results;
   for (const Location& location : locations) {
     if (!location.asset) continue;
-    results.push_back({location.asset->Title(), Service<AssetCache>().Load(location, m_type)});
+    results.push_back(
+        {location.asset->Title(), Service<AssetCache>().Load(location, m_type), location.asset->kind == "scene"});
     if (m_each && m_owner.IsAlive()) Guarded("an asset callback", [&] { m_each(results.back()); });
   }
   m_results = std::move(results);

@@ -45,6 +45,7 @@ class Download : public Operation {
 struct LoadedAsset {
   std::string title;  ///< The last step of its name.
   std::shared_ptr<Object> object;
+  bool isScene = false;
 };
 
 /// Downloads and then decodes.

@@ -43,15 +43,23 @@ void SoundSource::SetVolume(float volume) {
 void SoundSource::Play(float fromSeconds) {
   Stop();
   if (!m_sound || !IsRunning()) return;
-  m_endsAt = loop ? INFINITY : Clock::Real() + m_sound->Length() - fromSeconds;
+  m_looping = loop;
+  m_endsAt = Clock::Real() + m_sound->Length() - fromSeconds;
   GetMixer().Play(*this, fromSeconds);
   Audio::Started().Raise(*this);
 }
 
 void SoundSource::Stop() {
   m_endsAt = 0;
+  m_looping = false;
   m_pausedAt.reset();
   GetMixer().Stop(*this);
+}
+
+void SoundSource::SetLooping(bool looping) {
+  loop = looping;
+  if (!IsPlaying() || m_looping == looping) return;
+  Play(Wrap(static_cast<float>(Clock::Real() - m_endsAt), m_sound->Length()));
 }
 
 void SoundSource::SetPaused(bool paused) {
@@ -60,7 +68,7 @@ void SoundSource::SetPaused(bool paused) {
   GetMixer().Refresh(*this);
 }
 
-bool SoundSource::IsPlaying() const { return !m_pausedAt && Clock::Real() < m_endsAt; }
+bool SoundSource::IsPlaying() const { return !m_pausedAt && (m_looping || Clock::Real() < m_endsAt); }
 
 void SoundSource::OnEnable() {
   if (playOnEnable) Play();

@@ -45,6 +45,8 @@ class SoundSource : public Component {
   /// Does nothing without a sound, or while the source is not running.
   void Play(float fromSeconds = 0);
   void Stop();
+  /// Unlike setting `loop`, it counts for the sound that is playing, too.
+  void SetLooping(bool looping);
   void SetPaused(bool paused);
   bool IsPaused() const { return m_pausedAt.has_value(); }
   /// False while it is paused.
@@ -58,7 +60,8 @@ class SoundSource : public Component {
 
   std::shared_ptr<Sound> m_sound;
   float m_volume = 1;
-  double m_endsAt = 0;
+  double m_endsAt = 0;  ///< Of the first time through, when it loops.
+  bool m_looping = false;
   std::optional<double> m_pausedAt;
 };
 

@@ -1,0 +1,82 @@
+#include "framework/types.h"
+
+#include "engine/assets/assets.h"
+#include "engine/audio/sound.h"
+#include "engine/canvas/canvas_types.h"
+#include "framework/common/common_method.h"
+#include "framework/common/object_pool.h"
+#include "framework/common/player_prefs_util.h"
+#include "framework/host/native_bridge.h"
+#include "framework/host/platform_api.h"
+#include "framework/panels/msg_box.h"
+#include "framework/panels/node_screen_adapter.h"
+#include "framework/resources/asset_loader.h"
+#include "framework/resources/asset_util.h"
+#include "framework/resources/cache_manage.h"
+#include "framework/resources/sound_factory.h"
+#include "framework/resources/ui_font.h"
+#include "framework/resources/ui_sprite_atlas.h"
+#include "framework/resources/ui_sprite_frame.h"
+#include "framework/timing/common_extensions.h"
+#include "framework/timing/delays.h"
+#include "framework/timing/text_animation.h"
+
+namespace framework {
+namespace {
+
+void RegisterServices() {
+  Register<PlatformAPI>("PlatformAPI");
+  Register<NativeBridge>("NativeBridge");
+  Register<CommonMethod>("CommonMethod");
+  Register<PlayerPrefsUtil>("PlayerPrefsUtil");
+  Register<GameObjectPoolContain>("GameObjectPoolContain");
+}
+
+void RegisterTiming() {
+  Register<CommonExtensions>("CommonExtensions");
+  Register<Delay>("Delay");
+  Register<util::Delay>("Util.Delay");
+  Register<DelayFunc>("DelayFunc");
+  Register<TextAnimation>("TextAnimation");
+}
+
+void RegisterResources() {
+  Register<AssetUtil>("AssetUtil");
+  RegisterDerived<AssetAALoader, Component>("AssetAALoader");
+  RegisterDerived<CacheManage, Component>("CacheManage");
+  Register<SoundFactory>("SoundFactory");
+  Register<UIFont>("UIFont");
+  Register<UISpriteAtlas>("UISpriteAtlas");
+  Register<UISpriteFrame>("UISpriteFrame");
+}
+
+void RegisterPanels() {
+  using enum MsgBoxType;
+  RegisterEnum<MsgBoxType>("MsgBoxType", {{"MESSAGE_ASK", MESSAGE_ASK},
+                                          {"MESSAGE_ASK_TIMER", MESSAGE_ASK_TIMER},
+                                          {"MESSAGE_WORNING", MESSAGE_WORNING},
+                                          {"MESSAGE_WORING_TIMER", MESSAGE_WORING_TIMER},
+                                          {"MESSAGE_TIP", MESSAGE_TIP},
+                                          {"MESSAGE_TIP_TIMER", MESSAGE_TIP_TIMER},
+                                          {"MESSAGE_TIP_ANI", MESSAGE_TIP_ANI}});
+  using enum NodeScreenAdapter::DIR;
+  RegisterEnum<NodeScreenAdapter::DIR>(
+      "NodeScreenAdapter.DIR", {{"NONE", NONE}, {"LEFT", LEFT}, {"RIGHT", RIGHT}, {"TOP", TOP}, {"BOTTOM", BOTTOM}});
+  Register<NodeScreenAdapter>("NodeScreenAdapter");
+  Register<CMsgBox>("CMsgBox");
+  Register<MsgBoxLogic>("MsgBoxLogic");
+}
+
+}  // namespace
+
+void RegisterFrameworkTypes() {
+  RegisterAssetTypes();
+  RegisterAudioTypes();
+  RegisterCanvasTypes();
+  RegisterServices();
+  RegisterTiming();
+  RegisterResources();
+  RegisterPanels();
+}
+
+}  // namespace framework
