@@ -85,7 +85,8 @@ class MatchController {
 
   // The tutorial. It runs before inside messages have a route, so a view then hands one over directly.
   virtual bool IsShowingGuide() { return false; }
-  /// Whether the tutorial lets "power" or "wheel" take a "pointer_down", "drag" or "pointer_up".
+  /// Whether the tutorial lets "power", "wheel" or "stick" take "pointer_down", "pointer_drag", "pointer_up" or
+  /// "pointer_click".
   virtual bool AllowsControl(const std::string& /*target*/, const std::string& /*event*/, float /*power*/) {
     return true;
   }
