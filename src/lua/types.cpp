@@ -5,6 +5,7 @@
 #include "lua/classes/class_lua_global.h"
 #include "lua/library/library.h"
 #include "lua/library/mono_extension.h"
+#include "lua/socket/tcp.h"
 
 namespace lua {
 
@@ -33,6 +34,9 @@ void RegisterLuaTypes() {
   Register<CallLuaHandler>("CallLuaHandler");
   RegisterDerived<TestUpdateBehaviour, ClassBehaviour>("TestUpdateBehaviour");
   RegisterDerived<TestLoad, Component>("TestLoad");
+
+  Register<Tcp>("Tcp");
+  Register<Manager>("Socket.Manager", [](auto& type) { Manager::DescribeSingleton(type); });
 }
 
 }  // namespace lua

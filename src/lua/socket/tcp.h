@@ -1,0 +1,69 @@
+// Raw TCP sockets for scripts, and the component that ticks them.
+#pragma once
+
+#include "framework/common/singleton.h"
+#include "lua/prelude.h"
+
+namespace lua {
+
+class ISocket : public Object {
+ public:
+  virtual void Update() = 0;
+  virtual void Close() = 0;
+  virtual bool IsDepraved() const = 0;
+  virtual uint32_t GetTcpId() const = 0;
+};
+
+/// Nothing is framed. Completions are queued as events, and each Update hands at most one to the callbacks.
+class Tcp : public ISocket {
+ public:
+  /// Registers it with the Manager, if there is one. Throws FormatError for what looks like a numeric address but is
+  /// none.
+  static std::shared_ptr<Tcp> Create(std::string address, uint16_t port, std::string name);
+  ~Tcp() override;
+
+  std::function<void()> onOpen;
+  std::function<void()> onClose;
+  std::function<void(int errorCode)> onError;  ///< The socket stays open; the script decides.
+  std::function<void(const Bytes&)> onRecv;
+  std::string socketName;
+
+  void Open();
+  /// True when the bytes were accepted. A failure to deliver them is not reported.
+  bool Send(Bytes bytes);
+  bool IsAvailable() const;
+  void Update() override;
+  void Close() override;
+  /// It has been closed, and cannot be used again.
+  bool IsDepraved() const override { return mDepraved; }
+  uint32_t GetTcpId() const override { return mTcpId; }
+
+  static void Describe(Type<Tcp>& type);
+
+ private:
+  class Connection;
+
+  Tcp(std::string address, uint16_t port, std::string name);
+  void DropCallbacks();
+  void LogError(std::string_view text) const;
+
+  std::unique_ptr<Connection> socket;
+  std::string mAddress;
+  uint16_t mPort;
+  uint32_t mTcpId;
+  bool mDepraved = false;
+};
+
+/// Updates every socket once a frame, and closes them when it goes.
+class Manager : public framework::SingletonObject<Manager> {
+ public:
+  void AddSocket(std::shared_ptr<ISocket> socket) { sockets.push_back(std::move(socket)); }
+
+ private:
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  std::vector<std::shared_ptr<ISocket>> sockets;
+};
+
+}  // namespace lua
