@@ -1,7 +1,9 @@
 #include "games/types.h"
 
+#include "games/shared/types.h"
+
 namespace games {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() { shared::RegisterSharedTypes(); }
 
 }  // namespace games
