@@ -1,0 +1,15 @@
+#include "games/shared/localized_texts.h"
+
+#include "engine/core/text/strings.h"
+#include "games/shared/constants.h"
+
+namespace games::shared {
+
+LocalizedTexts::LocalizedTexts(const std::shared_ptr<TextAsset>& text, std::string_view prefix)
+    : m_section(fmt::format("{}{}", prefix, LanguageConstants::English)) {
+  if (text) m_reader.LoadStr(text->text);
+}
+
+std::string WithLineBreaks(std::string_view text) { return Replace(text, "!@", "\n"); }
+
+}  // namespace games::shared
