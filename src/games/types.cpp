@@ -1,9 +1,17 @@
 #include "games/types.h"
 
+#include "games/eightball/table_view.h"
+#include "games/match/table/table_types.h"
 #include "games/shared/types.h"
+#include "games/snooker/table_view.h"
 
 namespace games {
 
-void RegisterGameTypes() { shared::RegisterSharedTypes(); }
+void RegisterGameTypes() {
+  shared::RegisterSharedTypes();
+  match::RegisterTableTypes();
+  eightball::RegisterTableTypes();
+  snooker::RegisterTableTypes();
+}
 
 }  // namespace games

@@ -48,6 +48,8 @@ class IShotTestPanel {
   virtual ~IShotTestPanel() = default;
   /// Which keyframes a ball's trace is drawn through; any other value for none.
   virtual int TestType() const = 0;
+  /// The aim guide draws both paths after the contact right across the table.
+  virtual bool LongAimLine() const { return false; }
   virtual void SetShootInfo(const std::string& text) = 0;
 };
 

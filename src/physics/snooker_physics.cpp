@@ -71,7 +71,7 @@ void SnookerPhysics::ResetBlackBallWhileDraw() {
 }
 
 bool SnookerPhysics::IsFirstHitLegal() const {
-  const int ballOn = Game() ? Game()->PlayerNextBallIndex() : -1;
+  const int ballOn = BallOn();
   const int first = m_iFirstHitIndexOfOneShoot;
   Log::Error("{}", first);
   if (ballOn == 0) return IsRed(first);

@@ -29,6 +29,8 @@ class SnookerPhysics final : public OneEnginePerGame<SnookerPhysics> {
   /// Stands the black on its spot, where nothing can move it.
   void ResetBlackBallWhileDraw();
 
+  /// As IShotGame::PlayerNextBallIndex; -1 without a game.
+  int BallOn() const { return Game() ? Game()->PlayerNextBallIndex() : -1; }
   /// Whether the first ball that the cue ball touched suits the ball on.
   bool IsFirstHitLegal() const;
   void SetFirstHitByNet(int iFirstHitIndex) { m_iFirstHitIndexOfOneShoot = iFirstHitIndex; }

@@ -1,0 +1,8 @@
+// Registers the types of the visible table.
+#pragma once
+
+namespace games::match {
+
+void RegisterTableTypes();
+
+}  // namespace games::match
