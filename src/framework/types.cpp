@@ -6,8 +6,16 @@
 #include "framework/common/common_method.h"
 #include "framework/common/object_pool.h"
 #include "framework/common/player_prefs_util.h"
+#include "framework/config/agent_profiles.h"
+#include "framework/config/app_info.h"
+#include "framework/config/globe_text.h"
+#include "framework/config/server_profiles.h"
+#include "framework/config/user_prefs.h"
+#include "framework/host/app_back_cocos_manager.h"
+#include "framework/host/json_record.h"
 #include "framework/host/native_bridge.h"
 #include "framework/host/platform_api.h"
+#include "framework/models/gd_util.h"
 #include "framework/panels/msg_box.h"
 #include "framework/panels/node_screen_adapter.h"
 #include "framework/resources/asset_loader.h"
@@ -17,6 +25,7 @@
 #include "framework/resources/ui_font.h"
 #include "framework/resources/ui_sprite_atlas.h"
 #include "framework/resources/ui_sprite_frame.h"
+#include "framework/state/globe_data.h"
 #include "framework/timing/common_extensions.h"
 #include "framework/timing/delays.h"
 #include "framework/timing/text_animation.h"
@@ -67,6 +76,27 @@ void RegisterPanels() {
   Register<MsgBoxLogic>("MsgBoxLogic");
 }
 
+void RegisterState() {
+  Register<FactoryPlayerNode>("FactoryPlayerNode");
+  Register<FactoryTableItem>("FactoryTableItem");
+  Register<FactoryGlobalParams>("FactoryGlobalParams");
+  Register<GdUtil>("GdUtil");
+  Register<OrbelUserLoginDataDef>("OrbelUserLoginDataDef", DescribeJsonRecord);
+  Register<OrbelBackCocosDataDef>("OrbelBackCocosDataDef", DescribeJsonRecord);
+  Register<AppBackCocosManager>("AppBackCocosManager");
+  Register<GlobeData>("GlobeData");
+}
+
+void RegisterConfiguration() {
+  Register<AgentProfiles>("AgentProfiles");
+  Register<ServerProfiles>("ServerProfiles");
+  RegisterTips();
+  Register<GlobeText>("GlobeText");
+  Register<AG_GameText>("AG_GameText");
+  Register<UserPrefs>("UserPrefs");
+  Register<AppInfo>("AppInfo");
+}
+
 }  // namespace
 
 void RegisterFrameworkTypes() {
@@ -77,6 +107,8 @@ void RegisterFrameworkTypes() {
   RegisterTiming();
   RegisterResources();
   RegisterPanels();
+  RegisterState();
+  RegisterConfiguration();
 }
 
 }  // namespace framework

@@ -8,6 +8,7 @@ namespace {
 
 struct SceneState {
   std::string name;
+  std::string firstName;
   std::vector<std::shared_ptr<SceneLoad>> pending;
   Event<const std::string&> loaded;
 };
@@ -44,6 +45,7 @@ std::shared_ptr<SceneLoad> Scenes::Load(std::shared_ptr<Template> scene, bool ac
 void Scenes::LoadNow(const Template& scene) {
   Service<detail::Lifecycle>().Clear(false);
   Service<SceneState>().name = scene.Name();
+  if (FirstName().empty()) Service<SceneState>().firstName = scene.Name();
   scene.InstantiateAsScene();
   Loaded().Raise(scene.Name());
 }
@@ -64,6 +66,8 @@ void Scenes::ApplyPendingLoad() {
 }
 
 const std::string& Scenes::ActiveName() { return Service<SceneState>().name; }
+
+const std::string& Scenes::FirstName() { return Service<SceneState>().firstName; }
 
 Event<const std::string&>& Scenes::Loaded() { return Service<SceneState>().loaded; }
 

@@ -32,6 +32,8 @@ class Scenes {
 
   /// Changes after the old scene's objects are destroyed and before the new one's are created.
   static const std::string& ActiveName();
+  /// The scene that this run began with; empty until one is loaded.
+  static const std::string& FirstName();
   /// Raised with the name once a scene's objects have been created.
   static Event<const std::string&>& Loaded();
 
