@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/sound.h"
 #include "engine/canvas/canvas_types.h"
+#include "framework/avatars/head_icon.h"
 #include "framework/common/common_method.h"
 #include "framework/common/object_pool.h"
 #include "framework/common/player_prefs_util.h"
@@ -16,8 +17,12 @@
 #include "framework/host/native_bridge.h"
 #include "framework/host/platform_api.h"
 #include "framework/models/gd_util.h"
+#include "framework/panels/base_panel.h"
+#include "framework/panels/loading_panel.h"
 #include "framework/panels/msg_box.h"
+#include "framework/panels/msg_box_panel.h"
 #include "framework/panels/node_screen_adapter.h"
+#include "framework/panels/splash_panel.h"
 #include "framework/resources/asset_loader.h"
 #include "framework/resources/asset_util.h"
 #include "framework/resources/cache_manage.h"
@@ -26,6 +31,8 @@
 #include "framework/resources/ui_sprite_atlas.h"
 #include "framework/resources/ui_sprite_frame.h"
 #include "framework/state/globe_data.h"
+#include "framework/settings/quality_analyze.h"
+#include "framework/settings/quality_receivers.h"
 #include "framework/timing/common_extensions.h"
 #include "framework/timing/delays.h"
 #include "framework/timing/text_animation.h"
@@ -74,6 +81,28 @@ void RegisterPanels() {
   Register<NodeScreenAdapter>("NodeScreenAdapter");
   Register<CMsgBox>("CMsgBox");
   Register<MsgBoxLogic>("MsgBoxLogic");
+  Register<MsgBoxPanel>("MsgBoxPanel");
+  Register<UIData>("UIData");
+  Register<BasePanel>("BasePanel");
+  Register<LoadingPanel>("LoadingPanel");
+  Register<SplashPanel>("SplashPanel");
+  Register<HeadIcon>("HeadIcon");
+}
+
+void RegisterSettings() {
+  using enum QualityLevel;
+  RegisterEnum<QualityLevel>("QualityLevel", {{"VeryLow", VeryLow},
+                                              {"Low", Low},
+                                              {"Medium", Medium},
+                                              {"High", High},
+                                              {"VeryHigh", VeryHigh},
+                                              {"Ultra", Ultra}});
+  Register<QualityFactory>("QualityFactory");
+  Register<QualityActive>("QualityActive");
+  Register<QualityMaterial>("QualityMaterial");
+  Register<QualityMaterials>("QualityMaterials");
+  Register<QualityShader>("QualityShader");
+  Register<QualityAnalyze>("QualityAnalyze");
 }
 
 void RegisterState() {
@@ -109,6 +138,7 @@ void RegisterFrameworkTypes() {
   RegisterPanels();
   RegisterState();
   RegisterConfiguration();
+  RegisterSettings();
 }
 
 }  // namespace framework
