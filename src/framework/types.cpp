@@ -30,9 +30,10 @@
 #include "framework/resources/ui_font.h"
 #include "framework/resources/ui_sprite_atlas.h"
 #include "framework/resources/ui_sprite_frame.h"
-#include "framework/state/globe_data.h"
+#include "framework/settings/language_factory.h"
 #include "framework/settings/quality_analyze.h"
 #include "framework/settings/quality_receivers.h"
+#include "framework/state/globe_data.h"
 #include "framework/timing/common_extensions.h"
 #include "framework/timing/delays.h"
 #include "framework/timing/text_animation.h"
@@ -103,6 +104,10 @@ void RegisterSettings() {
   Register<QualityMaterials>("QualityMaterials");
   Register<QualityShader>("QualityShader");
   Register<QualityAnalyze>("QualityAnalyze");
+  RegisterEnum<Language>("Language", {{"CHINESE", Language::CHINESE}, {"ENGLISH", Language::ENGLISH}});
+  Register<LanguageFactory>("LanguageFactory");
+  Register<LanguageImage>("LanguageImage");
+  Register<LanguageText>("LanguageText");
 }
 
 void RegisterState() {
