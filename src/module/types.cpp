@@ -10,6 +10,7 @@
 #include "framework/types.h"
 #include "games/types.h"
 #include "lua/types.h"
+#include "net/types.h"
 #include "physics/register_types.h"
 
 namespace module {
@@ -23,6 +24,7 @@ void RegisterTypes() {
   engine::RegisterAudioTypes();
   engine::RegisterCanvasTypes();
   engine::RegisterAnimTypes();
+  net::RegisterNetTypes();
   framework::RegisterFrameworkTypes();
   physics::RegisterPhysicsTypes();
   games::RegisterGameTypes();

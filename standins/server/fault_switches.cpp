@@ -2,6 +2,8 @@
 
 #include "engine/core/text/parse.h"
 #include "engine/core/text/strings.h"
+#include "standins/server/content/content_files.h"
+#include "standins/server/game/sessions.h"
 
 namespace standins {
 namespace {
@@ -18,6 +20,11 @@ class Switches {
   int Number(const std::string& name) {
     const auto entry = m_values.extract(name);
     return entry ? RequireNumber<int>(entry.mapped()) : 0;
+  }
+
+  std::string Text(const std::string& name) {
+    const auto entry = m_values.extract(name);
+    return entry ? entry.mapped() : "";
   }
 
   HttpFaults Http(const std::string& server) {
@@ -43,6 +50,13 @@ void SetFaults(Servers& servers, const std::vector<std::string>& texts) {
   servers.loginBackup.SetFaults(switches.Http("backup"));
   servers.web.SetFaults(switches.Http("web"));
   servers.dns.SetFaults(switches.Http("dns"));
+  servers.content.SetFaults(switches.Http("content"));
+  servers.Shared<ContentFiles>().SetFaults({switches.Text("files:only"), switches.Flag("files:missing"),
+                                            switches.Flag("files:blank"), switches.Flag("files:fail-once"),
+                                            switches.Flag("files:stall"), switches.Flag("files:corrupt"),
+                                            switches.Number("files:throttle")});
+  servers.Shared<Sessions>().SetFaults(
+      {switches.Number("session:refuse"), switches.Number("session:kick"), switches.Number("session:redirect")});
   servers.login.SetForcedResult(switches.Number("login:result"));
   servers.webMessages.SetForcedResult(switches.Number("web:result"));
   switches.RequireNoneLeft();

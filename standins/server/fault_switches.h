@@ -8,8 +8,10 @@ namespace standins {
 inline constexpr char kFaultHelp[] =
     "SERVER:FAULT, any number of times\n"
     "  game: refuse, stall, drop, split, junk\n"
-    "  login, backup, web, dns: stall, drop, split, junk, status=N\n"
-    "  login, web: result=N";
+    "  session: refuse=CODE, kick=RESULT, redirect=PORT\n"
+    "  login, backup, web, dns, content: stall, drop, split, junk, status=N\n"
+    "  login, web: result=N\n"
+    "  files: missing, blank, fail-once, stall, corrupt, throttle=BYTES_A_SECOND, only=PART_OF_PATH";
 
 /// Sets exactly these faults, each like "game:split" or "login:status=500". Throws Error for one that it does not know.
 void SetFaults(Servers& servers, const std::vector<std::string>& switches);

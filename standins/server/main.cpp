@@ -4,7 +4,10 @@
 #include <csignal>
 
 #include "engine/core/clock.h"
+#include "engine/io/folders.h"
+#include "standins/server/content/content_files.h"
 #include "standins/server/fault_switches.h"
+#include "standins/server/start_records.h"
 
 namespace standins {
 namespace {
@@ -12,7 +15,7 @@ namespace {
 constexpr int kBadArgumentStatus = 2;
 
 struct CommandLine {
-  ServerOptions options;
+  ServerOptions options{.contentFolder = Folders::Packaged()};
   std::vector<std::string> faults;
   std::string deploymentFolder;
   double speed = 1;
@@ -27,17 +30,25 @@ void Describe(CLI::App& app, CommandLine& arguments) {
   app.add_option("--backup-port", options.loginBackupPort, "The login server's backup address");
   app.add_option("--web-port", options.webPort, "The web server (HTTPS)");
   app.add_option("--dns-port", options.dnsPort, "The HTTP-DNS resolver");
+  app.add_option("--snooker-port", options.snookerPort, "The game server's snooker room");
+  app.add_option("--content-port", options.contentPort, "The content server");
+  app.add_option("--content", options.contentFolder, "The packed content to serve; by default the build's own")
+      ->check(CLI::ExistingDirectory);
   app.add_option("--deployment-dir", arguments.deploymentFolder,
-                 "Where to write this run's certificate and keys, as deployment settings for clients");
+                 "Where to write this run's certificate and keys, and the demo accounts' start records");
   app.add_option("--speed", arguments.speed, "Time limits run out this many times as fast")->check(CLI::PositiveNumber);
   app.add_option("--fault", arguments.faults, kFaultHelp);
 }
 
 /// A "name=value" line each, and then "ready".
-void Announce(const Servers& servers, const std::string& deploymentFolder) {
-  if (!deploymentFolder.empty()) fmt::print("deployment={}\n", servers.WriteDeployment(deploymentFolder).string());
+void Announce(Servers& servers, const std::string& deploymentFolder) {
+  if (!deploymentFolder.empty()) {
+    fmt::print("deployment={}\n", servers.WriteDeployment(deploymentFolder).string());
+    WriteStartRecords(servers, deploymentFolder);
+  }
   fmt::print("game_port={}\nintranet_port={}\n", servers.game.Port(), servers.game.IntranetPort());
   fmt::print("login_url={}\nbackup_url={}\n", servers.LoginUrl(), servers.LoginBackupUrl());
+  fmt::print("content_url={}\n", servers.Shared<ContentFiles>().Address());
   fmt::print("web_url={}\ndns_url={}\nready\n", servers.web.Url(), servers.dns.Url());
   std::fflush(stdout);
 }
@@ -61,7 +72,7 @@ void Serve(const CommandLine& arguments) {
 }  // namespace standins
 
 int main(int argc, char** argv) {
-  CLI::App app("Stand-ins for the game server, the login server, the web server and the HTTP-DNS resolver.");
+  CLI::App app("Stand-ins for the game, login, web and content servers and the HTTP-DNS resolver.");
   try {
     standins::CommandLine arguments;
     standins::Describe(app, arguments);

@@ -1,15 +1,27 @@
 #include "standins/server/servers.h"
 
+#include <arpa/inet.h>
+
 #include "engine/core/codec/crypto.h"
 #include "engine/core/codec/encoding.h"
 #include "engine/io/deployment.h"
 #include "net/http/settings.h"
+#include "standins/server/content/avatars.h"
+#include "standins/server/content/content_files.h"
+#include "standins/server/game/rooms.h"
+#include "standins/server/game/sessions.h"
 #include "standins/server/resolver.h"
 
 namespace standins {
 namespace {
 
-void AddFeatures(Servers& servers) { AddResolver(servers); }
+void AddFeatures(Servers& servers) {
+  AddResolver(servers);
+  AddContentFiles(servers);
+  AddAvatars(servers);
+  AddRooms(servers);
+  AddSessions(servers);
+}
 
 }  // namespace
 
@@ -24,7 +36,8 @@ Servers::Servers(ServerOptions chosen)
       loginMain(loop, options.address, options.loginPort),
       loginBackup(loop, options.address, options.loginBackupPort),
       web(loop, options.address, options.webPort, &certificate),
-      dns(loop, options.address, options.dnsPort) {
+      dns(loop, options.address, options.dnsPort),
+      content(loop, options.address, options.contentPort) {
   login.ServeAt(loginMain, kLoginPath);
   login.ServeAt(loginBackup, kLoginPath);
   webMessages.ServeAt(web, "/data/handleMsg.do");
@@ -33,9 +46,15 @@ Servers::Servers(ServerOptions chosen)
 
 Servers::~Servers() {
   // The HTTP threads wait on the loop, so they end first; a feature's state may use that of an older one.
-  for (HttpServer* server : {&loginMain, &loginBackup, &web, &dns}) server->Stop();
+  for (HttpServer* server : {&loginMain, &loginBackup, &web, &dns, &content}) server->Stop();
   loop.Stop();
   while (!m_shared.empty()) m_shared.pop_back();
+}
+
+uint32_t Servers::WireAddress() const {
+  std::array<uint8_t, 4> numbers{};
+  inet_pton(AF_INET, options.address.c_str(), numbers.data());
+  return numbers[0] | numbers[1] << 8 | numbers[2] << 16 | uint32_t{numbers[3]} << 24;
 }
 
 Path Servers::WriteDeployment(const Path& folder) const {

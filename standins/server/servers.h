@@ -20,6 +20,11 @@ struct ServerOptions {
   uint16_t loginBackupPort = 0;
   uint16_t webPort = 0;
   uint16_t dnsPort = 0;
+  uint16_t contentPort = 0;
+  uint16_t snookerPort = 0;  ///< Eight-ball is at gamePort.
+
+  /// What the packer wrote. Without it the content server has no files.
+  std::filesystem::path contentFolder;
 
   std::string signingKey = RandomKey(18);
   std::string resolverKey = RandomKey(8);
@@ -49,6 +54,8 @@ class Servers {
     });
   }
 
+  /// The address as records carry it: the first number in the lowest byte.
+  uint32_t WireAddress() const;
   std::string LoginUrl() const { return loginMain.Url(kLoginPath); }
   std::string LoginBackupUrl() const { return loginBackup.Url(kLoginPath); }
 
@@ -66,6 +73,7 @@ class Servers {
   HttpServer loginBackup;
   HttpServer web;  ///< HTTPS.
   HttpServer dns;
+  HttpServer content;  ///< Catalogs, bundles and avatars.
 
  private:
   template <class T>

@@ -33,6 +33,7 @@ struct GraphicsState : Object {
   }
 
   Event<bool> minimisedChanged;
+  Event<bool> keyboardFocusChanged;
   Event<> closeRequested;
   Quality quality;
   Color ambientLight{0.5f, 0.5f, 0.5f};
@@ -58,6 +59,7 @@ void Graphics::Open(const GraphicsOptions& options) {
 bool Graphics::IsOpen() { return State().device.has_value(); }
 std::string Graphics::DriverVersion() { return IsOpen() ? State().device->Version() : ""; }
 Event<bool>& Graphics::MinimisedChanged() { return State().minimisedChanged; }
+Event<bool>& Graphics::KeyboardFocusChanged() { return State().keyboardFocusChanged; }
 Event<>& Graphics::CloseRequested() { return State().closeRequested; }
 Quality& Graphics::Settings() { return State().quality; }
 Color& Graphics::AmbientLight() { return State().ambientLight; }

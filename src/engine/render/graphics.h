@@ -34,6 +34,8 @@ class Graphics {
 
   /// Raised with true when the window is minimised and with false when it comes back.
   static Event<bool>& MinimisedChanged();
+  /// Raised with whether the window now gets what is typed.
+  static Event<bool>& KeyboardFocusChanged();
   /// The user has asked to close the window. Nothing else happens.
   static Event<>& CloseRequested();
 

@@ -3,6 +3,7 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
+#include <list>
 #include <map>
 
 #include "net/socket/frames.h"
@@ -67,17 +68,24 @@ struct GameServer::State {
   std::vector<std::shared_ptr<Link>> links;
   std::map<int, int> received;
   GameFaults faults;
+  asio::ip::address address;
   std::optional<Door> publicDoor, intranetDoor;
+  std::list<Door> furtherDoors;
+
+  void Admit(tcp::socket socket);
 };
 
 class GameServer::Connection : public Link {
  public:
   Connection(State& server, tcp::socket socket) : m_server(server), m_socket(std::move(socket)) {
     asio::error_code ignored;
+    m_port = m_socket.local_endpoint(ignored).port();
+    if (m_port == server.intranetDoor->Port()) m_port = server.publicDoor->Port();
     m_socket.set_option(tcp::no_delay(true), ignored);
   }
 
   bool IsOpen() const override { return m_open; }
+  uint16_t Port() const override { return m_port; }
 
   void SendBytes(int msgType, Bytes message) override {
     if (!m_open) return;
@@ -150,8 +158,15 @@ class GameServer::Connection : public Link {
   std::array<uint8_t, 4096> m_buffer;
   Bytes m_writing;  ///< Not empty exactly while a write is under way.
   Bytes m_backlog;
+  uint16_t m_port = 0;
   bool m_open = true;
 };
+
+void GameServer::State::Admit(tcp::socket socket) {
+  const auto link = std::make_shared<Connection>(*this, std::move(socket));
+  links.push_back(link);
+  link->Read();
+}
 
 GameServer::GameServer(EventLoop& loop, const std::string& address, uint16_t port, uint16_t intranetPort)
     : m_loop(loop) {
@@ -160,11 +175,8 @@ GameServer::GameServer(EventLoop& loop, const std::string& address, uint16_t por
   if (error) throw Error("{} is no IP address", address);
   m_state = loop.Call([&] {
     auto state = std::make_unique<State>();
-    const auto admit = [&server = *state](tcp::socket socket) {
-      const auto link = std::make_shared<Connection>(server, std::move(socket));
-      server.links.push_back(link);
-      link->Read();
-    };
+    const auto admit = std::bind_front(&State::Admit, state.get());
+    state->address = ip;
     state->publicDoor.emplace(loop.Context(), tcp::endpoint(ip, port), admit);
     state->intranetDoor.emplace(loop.Context(), tcp::endpoint(ip, intranetPort), admit);
     return state;
@@ -175,6 +187,13 @@ GameServer::~GameServer() { m_loop.Stop(); }
 
 uint16_t GameServer::Port() const { return m_state->publicDoor->Port(); }
 uint16_t GameServer::IntranetPort() const { return m_state->intranetDoor->Port(); }
+
+uint16_t GameServer::AddPort(uint16_t port) {
+  return m_loop.Call([&] {
+    const auto admit = std::bind_front(&State::Admit, m_state.get());
+    return m_state->furtherDoors.emplace_back(m_loop.Context(), tcp::endpoint(m_state->address, port), admit).Port();
+  });
+}
 
 void GameServer::On(int msgType, Handler handler) {
   m_loop.Call([&] { m_state->handlers[msgType] = std::move(handler); });

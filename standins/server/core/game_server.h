@@ -25,6 +25,8 @@ class Link : public std::enable_shared_from_this<Link> {
   /// Takes no more messages, and closes once what was sent has left.
   virtual void Close() = 0;
   virtual bool IsOpen() const = 0;
+  /// The port that the client asked for; through a proxy, the main one.
+  virtual uint16_t Port() const = 0;
 };
 
 /// Any thread may call these; handlers run on the loop. A broken stream, or a handler that throws, closes that link.
@@ -40,6 +42,8 @@ class GameServer {
   uint16_t Port() const;
   /// The same server as proxies reach it.
   uint16_t IntranetPort() const;
+  /// Listens on one more port, and gives it. A client names no game or room, so each has a port of its own.
+  uint16_t AddPort(uint16_t port = 0);
 
   /// Replaces the type's handler. A type without one is ignored.
   void On(int msgType, Handler handler);

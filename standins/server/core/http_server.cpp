@@ -16,12 +16,22 @@ constexpr size_t kKeptRequests = 256;
 constexpr size_t kLargestBody = size_t{64} << 20;
 constexpr size_t kSplitChunk = 5;
 constexpr size_t kThreads = 8;
+constexpr std::chrono::milliseconds kPaceInterval(5);
 
 HttpRequest Convert(const httplib::Request& in) {
   HttpRequest request{in.method, in.path, std::string(SplitOnce(in.target, "?").second)};
   for (const auto& [name, value] : in.headers) request.headers[ToLower(name)] = value;
   request.time = Clock::Real();
   return request;
+}
+
+httplib::ContentProvider Paced(HttpReply reply) {
+  return [reply = std::move(reply), began = Clock::Real()](size_t offset, size_t length, httplib::DataSink& sink) {
+    const size_t allowed = std::min(reply.pace(Clock::Real() - began), offset + length);
+    if (allowed > offset && !sink.write(&reply.body[offset], allowed - offset)) return false;
+    if (allowed < offset + length) std::this_thread::sleep_for(kPaceInterval);
+    return sink.is_writable();
+  };
 }
 
 void Deliver(HttpReply reply, const HttpFaults& faults, httplib::Response& out) {
@@ -35,6 +45,8 @@ void Deliver(HttpReply reply, const HttpFaults& faults, httplib::Response& out) 
       sink.done();
       return true;
     });
+  } else if (reply.pace && !reply.body.empty()) {
+    out.set_content_provider(reply.body.size(), reply.contentType, Paced(reply));
   } else {
     out.set_content(reply.body, reply.contentType);
   }

@@ -34,6 +34,8 @@ struct HttpReply {
   int status = 200;
   std::string contentType = "text/plain";
   std::map<std::string, std::string> headers;
+  /// If set, how many bytes of the body may have left after so many seconds. It is asked again and again, off the loop.
+  std::function<size_t(double seconds)> pace;
 };
 
 /// Any thread may call these; handlers run on the loop. A handler that throws answers 400.

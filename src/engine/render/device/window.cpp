@@ -134,6 +134,9 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       return SetMinimised(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return Graphics::KeyboardFocusChanged().Raise(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
   }
 }
 

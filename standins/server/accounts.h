@@ -1,0 +1,41 @@
+// The users that all the servers know. Nothing is stored: every run begins with the demo accounts and new tokens.
+#pragma once
+
+#include <deque>
+
+#include "standins/server/servers.h"
+
+namespace standins {
+
+struct Account {
+  int id = 0;
+  std::string token;
+  std::string nickname;
+  std::string avatarUrl;
+  bool female = false;
+  int64_t coins = 0;
+  int experience = 0;
+  int wins = 0;
+  int matches = 0;
+};
+
+/// On the loop only. An account stays where it is for as long as the servers run.
+class Accounts {
+ public:
+  static constexpr int kFirstId = 100'001;
+  static constexpr int kDemoCount = 4;
+  static constexpr int64_t kStartingCoins = 50'000;
+
+  explicit Accounts(Servers& servers);
+
+  Account& Create(std::string nickname, bool female = false);
+  Account* Find(int id);
+  /// Null unless the token is that user's.
+  Account* Authenticate(int id, std::string_view token);
+
+ private:
+  Servers& m_servers;
+  std::deque<Account> m_accounts;
+};
+
+}  // namespace standins

@@ -1,0 +1,49 @@
+#include "standins/server/start_records.h"
+
+#include "engine/core/types/json.h"
+#include "standins/server/content/content_files.h"
+#include "standins/server/game/rooms.h"
+
+namespace standins {
+
+std::string StartRecord(Servers& servers, int userId, int gameId) {
+  return servers.loop.Call([&] {
+    const Account* account = servers.Shared<Accounts>().Find(userId);
+    const Room* room = servers.Shared<Rooms>().FirstOf(gameId == kPrivateEightBall ? kEightBall : gameId);
+    if (!account || !room) throw Error("there is no user {} or no game {}", userId, gameId);
+
+    const auto address = static_cast<int32_t>(servers.WireAddress());
+    return ToJson(ValueMap{
+        {"szUseSection", "release"},
+        {"iUserID", account->id},
+        {"szUserToken", account->token},
+        {"iGameID", gameId},
+        {"iServerID", room->serverId},
+        {"iServerIP", address},
+        {"iServerPort", room->port},
+        {"iServerIP2", address},
+        {"iServerPort2", room->port == servers.game.Port() ? servers.game.IntranetPort() : room->port},
+        {"szNickName", account->nickname},
+        {"fNowExp", account->experience},
+        {"szHeadUrl", account->avatarUrl},
+        {"iSexType", account->female ? 1 : 0},
+        {"liMoney", account->coins},
+        {"szHttpUrl", servers.LoginUrl()},
+        {"szHttpUrlBak", servers.LoginBackupUrl()},
+        {"szResourceUrl", servers.options.contentFolder.empty() ? "" : servers.Shared<ContentFiles>().Address()},
+    });
+  });
+}
+
+void WriteStartRecords(Servers& servers, const Path& folder) {
+  constexpr std::pair<const char*, int> kGames[] = {
+      {"eightball", kEightBall}, {"private", kPrivateEightBall}, {"snooker", kSnooker}};
+  for (const auto& [name, gameId] : kGames) {
+    for (int player = 0; player < Accounts::kDemoCount; ++player) {
+      WriteTextFile(folder / fmt::format("{}_{}.json", name, player + 1),
+                    StartRecord(servers, Accounts::kFirstId + player, gameId), FileAccess::OwnerOnly);
+    }
+  }
+}
+
+}  // namespace standins
