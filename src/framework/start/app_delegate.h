@@ -1,0 +1,32 @@
+// The start from the built-in game table: it attaches the game's controller to its own object, in the first scene.
+#pragma once
+
+#include "engine/canvas/text/text.h"
+#include "framework/start/start_component.h"
+
+namespace framework {
+
+/// Every failure ends the module with a return record. What the start record lacks comes from the profiles.
+class AppDelegate : public StartComponent {
+ public:
+  void CallBackOrbelMessage(const std::string& text) override;
+
+  static void Describe(Type<AppDelegate>& type);
+
+  Ref<Text> m_textTip;
+
+ private:
+  void OnCreate() override;
+  void OnException(const std::string& detail) override;
+
+  void GiveUpOnHost();
+  void EnterGame(int gameId);
+  void Attach(const std::string& className);
+
+  /// Each controller's content labels, since no "base_config.xml" is read on this road.
+  std::map<std::string, std::vector<std::string>> m_labels;
+  Ref<SceneObject> m_cover;  ///< What shows until a controller takes over.
+  int m_iEnterGameID = 0;
+};
+
+}  // namespace framework

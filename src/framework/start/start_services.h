@@ -1,0 +1,17 @@
+// What the start-up needs of the folders above this one. The module plugs it in; whatever it leaves empty is skipped.
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace framework {
+
+struct StartServices {
+  static StartServices& Get() { return Service<StartServices>(); }
+
+  /// Puts the test console on the object and shows it, or takes it off.
+  std::function<void(SceneObject& object, bool shown)> setConsole;
+  /// The scene that the scripts' table of slot games names for a game.
+  std::function<std::optional<std::string>(int gameId)> findSlotGameScene;
+};
+
+}  // namespace framework
