@@ -33,6 +33,9 @@
 #include "framework/settings/language_factory.h"
 #include "framework/settings/quality_analyze.h"
 #include "framework/settings/quality_receivers.h"
+#include "framework/start/app_delegate.h"
+#include "framework/start/app_focus_handler.h"
+#include "framework/start/sync_resource_scene.h"
 #include "framework/state/globe_data.h"
 #include "framework/timing/common_extensions.h"
 #include "framework/timing/delays.h"
@@ -131,6 +134,13 @@ void RegisterConfiguration() {
   Register<AppInfo>("AppInfo");
 }
 
+void RegisterStart() {
+  Register<StartComponent>("StartComponent");
+  Register<SyncResourceScene>("SyncResourceScene");
+  Register<AppDelegate>("AppDelegate");
+  RegisterDerived<AppFocusHandler, Component>("AppFocusHandler");
+}
+
 }  // namespace
 
 void RegisterFrameworkTypes() {
@@ -144,6 +154,7 @@ void RegisterFrameworkTypes() {
   RegisterState();
   RegisterConfiguration();
   RegisterSettings();
+  RegisterStart();
 }
 
 }  // namespace framework

@@ -1,13 +1,22 @@
 #include "module/module.h"
 
 #include "engine/assets/catalogs.h"
+#include "engine/io/deployment.h"
+#include "framework/start/start_services.h"
+#include "framework/state/client_context.h"
+#include "module/slot_game_table.h"
 #include "module/types.h"
 
 namespace module {
 
 using namespace engine;
 
-void Wire() {}
+void Wire() {
+  framework::InstallClientContext();
+  framework::StartServices::Get().findSlotGameScene = [](int gameId) {
+    return FindSlotGameScene(gameId, Deployment::Get("cdn"));
+  };
+}
 
 Module::Module() {
   RegisterTypes();

@@ -1,4 +1,5 @@
-// The scripts' table of slot games, which the start from the built-in game table asks about a game that it does not know.
+// The scripts' table of slot games, which the start from the built-in game table asks about a game that it does not
+// know.
 #pragma once
 
 #include <functional>

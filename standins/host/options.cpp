@@ -31,7 +31,8 @@ void ReadPreferences(HostOptions& options, const std::vector<std::string>& texts
 void Describe(CLI::App& app, HostOptions& options) {
   app.add_option("--start-record", options.startRecord, "The JSON that the host app hands to the module")
       ->check(CLI::ExistingFile);
-  app.add_option("--deployment", options.deployment, "Keys and hosts; by default deployment.conf beside the start record")
+  app.add_option("--deployment", options.deployment,
+                 "Keys and hosts; by default deployment.conf beside the start record")
       ->check(CLI::ExistingFile);
   app.add_option("--data-dir", options.dataFolder, "Preferences, caches and logs; by default under $XDG_DATA_HOME");
   app.add_option_function<std::vector<std::string>>("--pref", std::bind_front(ReadPreferences, std::ref(options)),

@@ -72,13 +72,13 @@ void AppDelegate::CallBackOrbelMessage(const std::string& text) {
 
   m_iEnterGameID = record.iGameID;
   Store(record);
-  ApplyTestProfile({{"iUserID", "szNickName", "iVipType", "iShowID", "fNowExp", "szHeadUrl", "liMoney", "iGemValue",
-                     "iTotalInfullNum", "iActiCoin", "iGameID", "iLaguageType", "iClientResVersion", "iShowAlmsMoney",
-                     "iRemainReliefTimes", "llVipInfullNum"},
-                    {"bIsEnterBlock", "iEnterBolckCenterServerID", "iEnterBolckServerID", "iServerIP", "iServerPort",
-                     "iServerIP2", "iServerPort2", "iProxyServerIP", "iProxyServerPort", "szRoomMinLimitedMoney",
-                     "szRoomMaxLimitedMoney"},
-                    {"szCocosWritablePath"}});
+  ApplyTestProfile(
+      {{"iUserID", "szNickName", "iVipType", "iShowID", "fNowExp", "szHeadUrl", "liMoney", "iGemValue",
+        "iTotalInfullNum", "iActiCoin", "iGameID", "iLaguageType", "iClientResVersion", "iShowAlmsMoney",
+        "iRemainReliefTimes", "llVipInfullNum"},
+       {"bIsEnterBlock", "iEnterBolckCenterServerID", "iEnterBolckServerID", "iServerIP", "iServerPort", "iServerIP2",
+        "iServerPort2", "iProxyServerIP", "iProxyServerPort", "szRoomMinLimitedMoney", "szRoomMaxLimitedMoney"},
+       {"szCocosWritablePath"}});
   EnterGame(GlobeData::GetInstance().GetEnterServerInfo().iGameID);
 }
 

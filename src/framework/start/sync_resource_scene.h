@@ -1,4 +1,5 @@
-// The start through the content catalog: it updates and downloads the game's content behind a bar, then shows its scene.
+// The start through the content catalog: it updates and downloads the game's content behind a bar, then shows its
+// scene.
 #pragma once
 
 #include "engine/assets/loads.h"

@@ -88,7 +88,8 @@ void Sessions::SetPrivateTables(PrivateTables tables) {
 
 void Sessions::Kick(int userId, int result, const std::string& text) {
   m_servers.loop.Call([&] {
-    const auto found = std::ranges::find(m_sessions, userId, [](const auto& entry) { return entry.second.account->id; });
+    const auto found =
+        std::ranges::find(m_sessions, userId, [](const auto& entry) { return entry.second.account->id; });
     if (found == m_sessions.end()) return;
     const std::shared_ptr<Link> link = found->second.link;
     link->Send(Message::COMMON_KICKOUT_MSG,
