@@ -1,12 +1,12 @@
 #include "games/shared/localized_texts.h"
 
 #include "engine/core/text/strings.h"
-#include "games/shared/constants.h"
+#include "framework/models/gd_util.h"
 
 namespace games::shared {
 
 LocalizedTexts::LocalizedTexts(const std::shared_ptr<TextAsset>& text, std::string_view prefix)
-    : m_section(fmt::format("{}{}", prefix, LanguageConstants::English)) {
+    : m_section(fmt::format("{}{}", prefix, GdUtil::GlobalParams().m_iLanguageType)) {
   if (text) m_reader.LoadStr(text->text);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/io/files.h"
 #include "framework/common/singleton.h"
 #include "framework/resources/sound_factory.h"
+#include "framework/state/globe_data.h"
 #include "games/shared/constants.h"
 
 namespace games::shared {
@@ -63,7 +64,7 @@ Ref<BLD_SoundManage> BLD_SoundManage::GetInstance() {
 
 void BLD_SoundManage::Init() {
   if (Preferences::GetInt(SAVE_KEY_MUSIC, kUnset) == kUnset) {
-    const HostSettings host = ReadHostSettings({});
+    const HostSettings host = ReadHostSettings(GlobeData::GetInstance().m_pOrbelUserLoginData.szCocosWritablePath);
     SetMusicOn(host.music, false);
     SetSoundOn(host.effects, false);
     SetShakeOn(host.effects, true);
