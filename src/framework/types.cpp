@@ -30,6 +30,7 @@
 #include "framework/resources/ui_font.h"
 #include "framework/resources/ui_sprite_atlas.h"
 #include "framework/resources/ui_sprite_frame.h"
+#include "framework/scene/base_scene.h"
 #include "framework/settings/language_factory.h"
 #include "framework/settings/quality_analyze.h"
 #include "framework/settings/quality_receivers.h"
@@ -37,6 +38,7 @@
 #include "framework/start/app_focus_handler.h"
 #include "framework/start/sync_resource_scene.h"
 #include "framework/state/globe_data.h"
+#include "framework/table/ag_logic_command.h"
 #include "framework/timing/common_extensions.h"
 #include "framework/timing/delays.h"
 #include "framework/timing/text_animation.h"
@@ -141,6 +143,13 @@ void RegisterStart() {
   RegisterDerived<AppFocusHandler, Component>("AppFocusHandler");
 }
 
+void RegisterSession() {
+  RegisterDerived<BaseScene, Component>("BaseScene");
+  RegisterDerived<SimpleMsgDispatch, Component>("SimpleMsgDispatch");
+  RegisterDerived<BaseGameLogicCommand, Component>("BaseGameLogicCommand");
+  RegisterDerived<AG_LogicCommand, BaseGameLogicCommand>("AG_LogicCommand");
+}
+
 }  // namespace
 
 void RegisterFrameworkTypes() {
@@ -153,6 +162,7 @@ void RegisterFrameworkTypes() {
   RegisterPanels();
   RegisterState();
   RegisterConfiguration();
+  RegisterSession();
   RegisterSettings();
   RegisterStart();
 }
