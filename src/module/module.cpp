@@ -4,6 +4,7 @@
 #include "engine/io/deployment.h"
 #include "framework/start/start_services.h"
 #include "framework/state/client_context.h"
+#include "games/shared/shot_services.h"
 #include "module/slot_game_table.h"
 #include "module/types.h"
 
@@ -13,6 +14,7 @@ using namespace engine;
 
 void Wire() {
   framework::InstallClientContext();
+  games::shared::ConnectShotServices();
   framework::StartServices::Get().findSlotGameScene = [](int gameId) {
     return FindSlotGameScene(gameId, Deployment::Get("cdn"));
   };
