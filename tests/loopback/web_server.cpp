@@ -23,6 +23,7 @@ WebServer::WebServer(const std::function<void(httplib::Server&)>& addRoutes, Sec
   addRoutes(*m_server);
   m_port = m_server->bind_to_any_port("127.0.0.1");
   if (m_port < 0) throw engine::Error("No loopback port is free");
+  m_server->set_keep_alive_max_count(1);  // An idle connection would hold up Stop for seconds.
   m_thread = std::thread([this] { m_server->listen_after_bind(); });
   while (!m_server->is_running()) std::this_thread::yield();
 }
