@@ -1,7 +1,7 @@
 // The messages of private rooms.
 #pragma once
 
-#include "framework/table/table_records.h"
+#include "framework/protocol/table_records.h"
 #include "games/eightball/records.h"
 
 namespace games::eightball {
