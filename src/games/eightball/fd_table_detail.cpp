@@ -23,6 +23,8 @@ EbFdTableDetail::EbFdTableDetail(const EbFdGameInfoRes& info)
   GpsSwitch = values[5] == 1;
 }
 
-bool EbFdTableDetail::IsOwner() const { return GlobeData::GetInstance().GetOrbelUserLoginData().iUserID == OwnerUserId; }
+bool EbFdTableDetail::IsOwner() const {
+  return GlobeData::GetInstance().GetOrbelUserLoginData().iUserID == OwnerUserId;
+}
 
 }  // namespace games::eightball

@@ -17,7 +17,9 @@ class EB_SendMsg : public match::MatchSender {
   void SendEarlyDisbandReq() const { DispatcherUtil::SendMsg(EB_FactoryMessage::EarlyDisbandReqMsgType, MsgHeadDef{}); }
 
  private:
-  static int32_t BallsToCushion() { return static_cast<int32_t>(physics::EightBallPhysics::Instance()->HitBoardBalls.size()); }
+  static int32_t BallsToCushion() {
+    return static_cast<int32_t>(physics::EightBallPhysics::Instance()->HitBoardBalls.size());
+  }
 
   Bytes WriteHead(const match::HitResultInfoDef& head) const override {
     return XConvert::ToByte(EB_HitResultInfoDef{head, head.uiTotalMsgLen > 0 ? BallsToCushion() : 0});

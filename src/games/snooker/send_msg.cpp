@@ -19,9 +19,9 @@ void SNK_SendMsg::SendSyncAllBallsPosition() const {
   SNK_SyncAllBallsPosition message;
   for (const auto& ball : SnookerPhysics::Instance()->Balls()) {
     const auto& keyframes = ball->m_arrMoveInfos;
-    message.allBallInfo[ball->ID] = physics::SNK_ObjectInfo::Pack(keyframes.empty() ? ball->Body.position : keyframes.back().ptPos,
-                                                                  keyframes.empty() ? ball->Body.rotation : keyframes.back().rotation,
-                                                                  SnookerPhysics::MIN_STEP_POS);
+    message.allBallInfo[ball->ID] = physics::SNK_ObjectInfo::Pack(
+        keyframes.empty() ? ball->Body.position : keyframes.back().ptPos,
+        keyframes.empty() ? ball->Body.rotation : keyframes.back().rotation, SnookerPhysics::MIN_STEP_POS);
   }
   Send(Message::SNK_SYNC_ALL_BALLS_POSITION, message);
 }

@@ -12,7 +12,9 @@ class SNK_SendMsg : public match::MatchSender {
   static Ref<SNK_SendMsg> GetInstance() { return Instance().As<SNK_SendMsg>(); }
 
   void SendPlayerTimeOut() const override { Send(Message::SNK_HIT_TIME_OUT_MSG, SNK_HitTimeOutDef{ClockReport()}); }
-  void SendPlayerTimeBegin() const override { Send(Message::EB_HIT_TIME_BEGIN_MSG, SNK_HitTimeBeginDef{ClockReport()}); }
+  void SendPlayerTimeBegin() const override {
+    Send(Message::EB_HIT_TIME_BEGIN_MSG, SNK_HitTimeBeginDef{ClockReport()});
+  }
   void SendSurrendMsg() const { Send(Message::SNK_PLAYER_SURRENDER_MSG, SNK_PlayerSurrenderDef{{}, OwnSeat()}); }
   void SendMoveColorBallInfo(int ballId, float pressTime, int moveState) const override;
   /// Each ball's last keyframe, or where it lies if it has none.

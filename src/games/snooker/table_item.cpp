@@ -12,7 +12,8 @@ int SNK_TableItem::TableRemainMaxScore() const {
   const bool redsCount = iPlayerNextBallIndex == kRedOn || iPlayerNextBallIndex == kAnyColorOn;
   int points = iPlayerNextBallIndex == kAnyColorOn ? SCORE_BALL_BLACK : 0;
   for (int id = 1; id < kBallCount; ++id) {
-    if (IsBallOnTable(id)) points += Balls::IsColor(id) ? GetBallScore(id) : redsCount ? SCORE_BALL_RED + SCORE_BALL_BLACK : 0;
+    if (IsBallOnTable(id))
+      points += Balls::IsColor(id) ? GetBallScore(id) : redsCount ? SCORE_BALL_RED + SCORE_BALL_BLACK : 0;
   }
   return points;
 }

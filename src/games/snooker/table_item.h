@@ -17,7 +17,15 @@ using SNK_GlobalParams = AG_GlobalParams;
 
 class SNK_TableItem : public match::MatchTable {
  public:
-  enum BallScore { SCORE_BALL_RED = 1, SCORE_BALL_YELLOW, SCORE_BALL_GREEN, SCORE_BALL_BROWN, SCORE_BALL_BLUE, SCORE_BALL_PINK, SCORE_BALL_BLACK };
+  enum BallScore {
+    SCORE_BALL_RED = 1,
+    SCORE_BALL_YELLOW,
+    SCORE_BALL_GREEN,
+    SCORE_BALL_BROWN,
+    SCORE_BALL_BLUE,
+    SCORE_BALL_PINK,
+    SCORE_BALL_BLACK
+  };
   /// Values of iPlayerNextBallIndex; from 2 on it is the value of the one colour that is on.
   static constexpr int kRedOn = 0, kAnyColorOn = 1;
 

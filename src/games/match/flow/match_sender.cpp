@@ -26,7 +26,8 @@ HitTimeDef MatchSender::ClockReport() {
 }
 
 void MatchSender::SendMoveStickInfo(Vec3 direction) const {
-  Send(MatchMessage::kMoveStick, MoveStickInfoDef{.cTableNumExtra = OwnSeat(), .f2StickDir = {direction.x, direction.z}});
+  Send(MatchMessage::kMoveStick,
+       MoveStickInfoDef{.cTableNumExtra = OwnSeat(), .f2StickDir = {direction.x, direction.z}});
 }
 
 void MatchSender::SendMoveWhiteBallInfo(Vec3 position, float pressTime, int moveState) const {
@@ -45,7 +46,8 @@ void MatchSender::SendHitReq(Vec3 direction, Vec2 spin, float power, int seconds
                                         .fPowerPercent = power});
 }
 
-void MatchSender::SendHitResult_ByByte(physics::PhysicsManager& physics, int firstHit, int64_t ticks, int64_t pureTicks) const {
+void MatchSender::SendHitResult_ByByte(physics::PhysicsManager& physics, int firstHit, int64_t ticks,
+                                       int64_t pureTicks) const {
   MatchTable& table = MatchTable::Instance();
   const physics::ShotStream shot = physics.EncodeShot();
   OnShotEncoded();
@@ -59,17 +61,18 @@ void MatchSender::SendHitResult_ByByte(physics::PhysicsManager& physics, int fir
 
   const size_t headSize = WriteHead({}).size();
   const auto quality = QualityManager::Instance();
-  table.m_msgHitResultInfoBase = {.cTableNumExtra = OwnSeat(),
-                                  .ucInfoVersion = 1,
-                                  .ucInfoHeadLen = static_cast<uint8_t>(headSize),
-                                  .cFirstHitIndex = static_cast<int8_t>(firstHit),
-                                  .uiIntoPocketInfo = shot.pottedMask,
-                                  .uiHitBoardState = shot.cushionMask,
-                                  .uiTotalMsgLen = static_cast<uint32_t>(headSize + body.size()),
-                                  .ucMemSize = Saturated(int64_t{Host::Device().memoryMegabytes} * 10 / 1024),
-                                  .ucQualityLevel = Saturated(quality ? static_cast<int>(quality->CurQualityLevel()) : 0),
-                                  .ucCalculateTime = Saturated(ticks / kTicksPerTimeUnit),
-                                  .ucPureCalculateTime = Saturated(pureTicks / kTicksPerTimeUnit)};
+  table.m_msgHitResultInfoBase = {
+      .cTableNumExtra = OwnSeat(),
+      .ucInfoVersion = 1,
+      .ucInfoHeadLen = static_cast<uint8_t>(headSize),
+      .cFirstHitIndex = static_cast<int8_t>(firstHit),
+      .uiIntoPocketInfo = shot.pottedMask,
+      .uiHitBoardState = shot.cushionMask,
+      .uiTotalMsgLen = static_cast<uint32_t>(headSize + body.size()),
+      .ucMemSize = Saturated(int64_t{Host::Device().memoryMegabytes} * 10 / 1024),
+      .ucQualityLevel = Saturated(quality ? static_cast<int>(quality->CurQualityLevel()) : 0),
+      .ucCalculateTime = Saturated(ticks / kTicksPerTimeUnit),
+      .ucPureCalculateTime = Saturated(pureTicks / kTicksPerTimeUnit)};
   Bytes message = WriteHead(table.m_msgHitResultInfoBase);
   Append(message, body);
   Send(MatchMessage::kHitResult, message);
@@ -78,8 +81,8 @@ void MatchSender::SendHitResult_ByByte(physics::PhysicsManager& physics, int fir
   const auto packed = static_cast<int64_t>(headSize + shot.compressedBlock.size());
   physics.m_lOneSimulateSendMsgLength = packed;
   Log::Info("SendHitResult byteBallInfos len[{0}] iOffset[{0}]", shot.blockSize);
-  Log::Info(Format("SendHitResult [{0}:{1:0.00kb}] [{2}:{3:0.00kb}] [{4}:{5:0.00kb}] firstHitBall[{6}]", plain, plain / 1024.,
-                   packed, packed / 1024., plain - packed, (plain - packed) / 1024., firstHit));
+  Log::Info(Format("SendHitResult [{0}:{1:0.00kb}] [{2}:{3:0.00kb}] [{4}:{5:0.00kb}] firstHitBall[{6}]", plain,
+                   plain / 1024., packed, packed / 1024., plain - packed, (plain - packed) / 1024., firstHit));
 }
 
 void MatchSender::TestSendGameEnd() const { Send(MatchMessage::kHitResult, WriteHead({.cFirstHitIndex = -1})); }

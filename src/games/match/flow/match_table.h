@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/models/gd_util.h"
+#include "framework/protocol/table_records.h"
 #include "framework/table/ag_player_node.h"
 #include "framework/table/ag_table_item.h"
 #include "games/match/flow/records.h"
@@ -59,7 +60,7 @@ class MatchTable : public AG_TableItem {
   virtual Result ReadResult() const = 0;
 
   int m_iNowShootPlayer = kNoSeat;
-  int m_iNowPlayerState = 0;          ///< As the last snapshot had it.
+  int m_iNowPlayerState = 0;           ///< As the last snapshot had it.
   std::vector<int> m_iIsBallInPocket;  ///< By ball: 0 on the table, else its place in the order they went down.
   int m_iInPocketBallCount = 0;
   bool m_bFirstRealShoot = false;  ///< In eight-ball: the coming shot is neither the break nor from behind the line.
@@ -75,7 +76,8 @@ class MatchTable : public AG_TableItem {
   HitResultInfoDef m_msgHitResultInfoBase;               ///< Of the last shot sent or received.
 
  protected:
-  MatchTable(int ballCount, int seatBase) : AG_TableItem(kSeatCount), m_iIsBallInPocket(ballCount), m_seatBase(seatBase) {}
+  MatchTable(int ballCount, int seatBase)
+      : AG_TableItem(kSeatCount), m_iIsBallInPocket(ballCount), m_seatBase(seatBase) {}
 
   template <class Table>
   static Table& Active() {
