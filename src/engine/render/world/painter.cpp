@@ -103,10 +103,10 @@ void Painter::Paint(const Camera& camera) {
   const std::vector<Item> items = SortedItems(camera, view);
   const auto firstBlended = std::ranges::find_if(items, [](const Item& item) { return item.ranks[0].blended; });
   Run(camera, DrawStage::BeforeOpaque, view);
-  for (const Item& item : std::span(items.begin(), firstBlended)) Paint(item, view);
+  Paint(std::span(items.begin(), firstBlended), view);
   Run(camera, DrawStage::AfterOpaque, view);
   Run(camera, DrawStage::BeforeBlended, view);
-  for (const Item& item : std::span(firstBlended, items.end())) Paint(item, view);
+  Paint(std::span(firstBlended, items.end()), view);
   Run(camera, DrawStage::AfterBlended, view);
   if (camera.edgeFilter > 0) m_device.FilterEdges(camera.edgeFilter);
 }
@@ -133,6 +133,39 @@ std::vector<Painter::Item> Painter::SortedItems(const Camera& camera, const View
   }
   std::ranges::sort(items, {}, &Item::ranks);
   return items;
+}
+
+/// Plain sprites that follow one another, and differ only in pose and in their part of one texture, make one draw call.
+void Painter::Paint(std::span<const Item> items, const View& view) {
+  DrawCall batch;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  const auto flush = [&] {
+    if (indices.empty()) return;
+    Draw({.vertices = vertices, .indices = indices, .texture = batch.texture, .tint = batch.tint, .solid = true});
+    vertices.clear();
+    indices.clear();
+  };
+
+  for (const Item& item : items) {
+    const auto* sprite = dynamic_cast<const WorldSprite*>(item.drawable);
+    if (!sprite || sprite->masking != WorldSprite::Masking::None) {
+      flush();
+      Paint(item, view);
+      continue;
+    }
+    const DrawCall call = item.drawable->CallFor(item.part, view);
+    const bool isPlain = !call.material && !call.overrides;
+    if (!isPlain || call.texture != batch.texture || call.tint != batch.tint) flush();
+    if (!isPlain) {
+      Draw(call);
+      continue;
+    }
+    batch = call;
+    for (const uint32_t index : call.indices) indices.push_back(static_cast<uint32_t>(vertices.size()) + index);
+    for (const Vertex& corner : call.vertices) vertices.push_back({call.model * Vec4(corner.position, 1), corner.uv});
+  }
+  flush();
 }
 
 void Painter::Paint(const Item& item, const View& view) {

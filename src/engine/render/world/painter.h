@@ -21,6 +21,7 @@ class Painter {
 
   void Paint(const Camera& camera);
   std::vector<Item> SortedItems(const Camera& camera, const View& view) const;
+  void Paint(std::span<const Item> items, const View& view);
   void Paint(const Item& item, const View& view);
   void Paint(const ListPlacement& placement);
   void PaintMasked(const WorldSprite& sprite, DrawCall call);

@@ -9,6 +9,7 @@ namespace games::match {
 namespace {
 
 constexpr float kRadiiPerSecond = 8;
+constexpr double kGlowPulseRate = 5;  ///< Radians a second.
 constexpr float kHover = 0.001f;
 
 // Among the sorting orders of the table's templates, which docs/content.md lists.
@@ -121,6 +122,10 @@ void BallView::OnLateUpdate() {
   const bool isOnTrack = !NeedShowShadow, isInPocket = !isOnTrack && drop > m_radius / 2;
   m_model->sortingOrder = isOnTrack ? kOrderOnTrack : isInPocket ? kOrderInPocket : kOrderOnCloth;
   m_model->color = Lerp(m_color, kBlack.WithAlpha(0), isOnTrack ? 0 : Clamp01(drop / kDarkDepth));
+
+  if (m_effLight && m_effLight->IsActive()) {
+    m_effLight->SetLocalScale(Vec3(1.06f + 0.06f * static_cast<float>(std::sin(kGlowPulseRate * Clock::Now()))));
+  }
 
   if (!m_goShadow) return;
   m_goShadow->SetActive(!isOnTrack && !isInPocket);
