@@ -5,6 +5,7 @@ vec4 Shade() {
   vec2 place = (vWorld.xz - _Table.xy) / _Table.w;
   float outside = length(max(abs(place) - _Table.zw / _Table.w + 0.1, 0.0)) - 0.1;
   float lit = 0.3 + 0.7 * smoothstep(-0.04, 0.13, outside);
-  float pool = 1.35 - 1.35 * smoothstep(0.0, 1.0, sqrt(length(place) / 9.0));
-  return vec4(texture(_MainTex, place * 4.0).rgb * (1.6 * lit * pool), 1);
+  float pool = 1.35 / (1.0 + 0.11 * dot(place, place));
+  const vec3 night = vec3(6, 14, 24) / 255.0;
+  return vec4(mix(night, texture(_MainTex, place * 4.0).rgb, pool) * lit, 1);
 }

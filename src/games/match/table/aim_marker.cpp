@@ -30,10 +30,10 @@ void AimMarker::SetAimDirLine(Vec3 start, Vec3 contact) {
 }
 
 void AimMarker::SetAimBall(Vec3 contact, bool legal) {
-  m_goAimBall->SetPosition(contact);
   m_goAimBallCircle->SetActive(legal);
   m_goAimBallCircleError->SetActive(!legal);
-  for (const auto& ring : {m_goAimBallCircle, m_goAimBallCircleError}) ring->SetPosition(AjustPos(contact));
+  for (const auto& part : {m_goAimBall, m_goAimBallCircle, m_goAimBallCircleError})
+    part->SetPosition(AjustPos(contact));
 }
 
 void AimMarker::SetHitBall(Vec3 ball, Vec3 direction, float share) {

@@ -124,7 +124,8 @@ void BallView::OnLateUpdate() {
   m_model->color = Lerp(m_color, kBlack.WithAlpha(0), isOnTrack ? 0 : Clamp01(drop / kDarkDepth));
 
   if (m_effLight && m_effLight->IsActive()) {
-    m_effLight->SetLocalScale(Vec3(1.06f + 0.06f * static_cast<float>(std::sin(kGlowPulseRate * Clock::Now()))));
+    const auto pulse = static_cast<float>(1.06 + 0.06 * std::sin(kGlowPulseRate * Clock::Now()));
+    m_effLight->SetLocalScale({pulse, pulse, 1});
   }
 
   if (!m_goShadow) return;
