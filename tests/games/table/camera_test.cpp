@@ -1,6 +1,7 @@
 #include "engine/host/host.h"
 #include "engine/io/preferences.h"
 #include "engine/render/graphics.h"
+#include "games/shared/scene_constants.h"
 #include "tests/games/table/table_test.h"
 
 namespace games::match {
@@ -70,6 +71,12 @@ TEST_F(Cameras, OnlyEightBallIsLetterboxed) {
     Open(game);
     rig->AdaptScreen(ScreenAdaptType::WidthTooSmall, 0.75f);
     EXPECT_EQ(rig->GetCurrentCamera()->viewport, viewport);
+  }
+}
+
+TEST_F(Cameras, BothScenesAreFoundByName) {
+  for (const char* name : {shared::SceneConstants::EightBallScene, shared::SceneConstants::SnookerScene}) {
+    EXPECT_TRUE(shared::SceneConstants::CanLoad(name)) << name;
   }
 }
 

@@ -1,4 +1,7 @@
+#include "engine/host/host.h"
 #include "engine/io/preferences.h"
+#include "games/eightball/send_msg.h"
+#include "games/eightball/table_item.h"
 #include "tests/games/table/table_test.h"
 
 namespace games::match {
@@ -7,8 +10,30 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Keeps the cue directions that are sent through it.
+struct NotingLink : QueuedDispatcher {
+  bool Connect(const std::string&, uint32_t) override { return true; }
+  bool Connect(const std::string&, const std::string&) override { return true; }
+  bool IsConnect() const override { return true; }
+  int SendList(const RecordList&, int) override { return kSendFailed; }
+  int SendBytes(Bytes message, int msgType) override {
+    EXPECT_EQ(msgType, 40978);
+    const auto [x, z] = XConvert::ToObject<MoveStickInfoDef>(message).f2StickDir;
+    sent.emplace_back(x, 0, z);
+    return static_cast<int>(message.size());
+  }
+
+  std::vector<Vec3> sent;
+};
+
 class Cue : public TableTest {
  protected:
+  /// Those of an open table, on which any ball but the 8 may be hit first.
+  static void UseModels() {
+    Host::Provide("com.base.AndroidApi", "GetSelfAppVersion", [](Arguments) { return Value("1.0"); });
+    GdUtil::Init<eightball::EB_PlayerNode, eightball::EB_TableItem, eightball::EB_GlobalParams>();
+  }
+
   float Angle() const { return AngleBetween(0, cue->GetObject().Euler().y); }
   Vec2 OnScreen(int id) const { return rig->GetCurrentCamera()->WorldToScreen(View(id).Position()); }
   SceneObject& Marker(std::string_view part = ".") const { return *table->At("GamingModel/AimBall")->At(part); }
@@ -79,21 +104,25 @@ TEST_F(Cue, TurnsInThreeDimensionsOnlyOnceTheCameraIsBehindIt) {
 
 TEST_F(Cue, SendsItsDirectionTwiceASecondAndOnlyWhenItHasChanged) {
   Open(Game::EightBall);
+  UseModels();
+  const auto link = std::make_shared<NotingLink>();
+  DispatcherUtil::RegisterDispatcher("", link);
+  AG_SendMsg::SetInstance(std::make_shared<eightball::EB_SendMsg>());
   Aim({1, 0});
   RunFor(1);
-  EXPECT_THAT(controller->sent, IsEmpty());
+  EXPECT_THAT(link->sent, IsEmpty());
 
   cue->NeedSendStickPos = true;
   RunFor(2.1);
-  EXPECT_THAT(controller->sent, ElementsAre(IsAt(0.11f, 0, 0)));
+  EXPECT_THAT(link->sent, ElementsAre(IsAt(0.11f, 0, 0)));
   for (int frame = 0; frame < 60; ++frame) {
     cue->MoveByAngle(0.1f, 0);
     RunFrame();
   }
-  EXPECT_EQ(controller->sent.size(), 3);
+  EXPECT_EQ(link->sent.size(), 3);
   RunFor(2);
   cue->ForceSendMoveInfo();
-  EXPECT_EQ(controller->sent.size(), 5);
+  EXPECT_EQ(link->sent.size(), 5);
 }
 
 TEST_F(Cue, TurnsTheShortWayToAReceivedDirection) {
@@ -138,9 +167,9 @@ TEST_F(Cue, DrawsBackByItsPowerAndThenStrikes) {
 
 TEST_F(Cue, GuideShowsWhatTheCueBallMeetsFirst) {
   Open(Game::EightBall);
+  UseModels();
   constexpr float kRadius = 0.0285f;
-  Arrange({{0, {0, 0}}, {1, {0.5f, 0}}, {9, {-0.5f, 0}}});
-  controller->forbiddenBall = 9;
+  Arrange({{0, {0, 0}}, {1, {0.5f, 0}}, {8, {-0.5f, 0}}});
 
   Aim({1, 0});
   EXPECT_THAT(ShownParts(), ElementsAre("Line", "CueBallPath", "ObjectBallPath", "Ghost", "Ring", "ObjectBallRing"));
@@ -157,7 +186,7 @@ TEST_F(Cue, GuideShowsWhatTheCueBallMeetsFirst) {
 
   Aim({-1, 0});
   EXPECT_THAT(ShownParts(), ElementsAre("Line", "Ghost", "ErrorRing"));
-  EXPECT_EQ(shots->GetAimHitInfo().iBallID, 9);
+  EXPECT_EQ(shots->GetAimHitInfo().iBallID, 8);
   Aim({1, 1});
   EXPECT_THAT(ShownParts(), ElementsAre("Line", "Ghost", "Ring"));
   EXPECT_EQ(shots->GetAimHitInfo().iAimHitType, physics::kAimCushion);

@@ -27,8 +27,6 @@ struct NotingController : MatchController, physics::IShotGame, IHandleMsgDispatc
   void CallBack_StickMoving(Vec3 cue) override {
     m_3DScene->GetWhiteBall()->SetAimDir(m_3DScene->GetWhiteBall()->GetObject().Position() - cue);
   }
-  void SendMoveStickInfo(Vec3 direction) override { sent.push_back(direction); }
-  bool IsNowPlayerCanFirstHitBall(int id) override { return id != forbiddenBall; }
   void CallBack_StickSyncNetOK(bool fromHitRequest) override { Note("turned {}", fromHitRequest); }
   void CallBack_ShootOnWhiteBall(float power) override { Note("struck {}", power); }
   void CallBack_CameraViewToSitckOK() override { Note("behind cue"); }
@@ -60,8 +58,7 @@ struct NotingController : MatchController, physics::IShotGame, IHandleMsgDispatc
 
   std::string key = "game";
   std::vector<std::string> notes;
-  std::vector<Vec3> sent;
-  int forbiddenBall = 0, heldBall = 0, ballOn = 0;
+  int heldBall = 0, ballOn = 0;
   bool showsGuide = false;
 };
 

@@ -49,10 +49,6 @@ class MatchController {
 
   // The cue and the camera.
   virtual void CallBack_StickMoving(Vec3 /*cuePosition*/) {}
-  /// The other player should see the cue point this way.
-  virtual void SendMoveStickInfo(Vec3 /*direction*/) {}
-  /// The aim guide warns of a ball for which this is false.
-  virtual bool IsNowPlayerCanFirstHitBall(int /*ballId*/) { return true; }
   /// The cue has finished turning to a received direction.
   virtual void CallBack_StickSyncNetOK(bool /*fromHitRequest*/) {}
   virtual void CallBack_ShootOnWhiteBall(float /*power*/) {}

@@ -1,14 +1,15 @@
 #include "games/match/table/cue_ball_view.h"
 
 #include "games/match/flow/match_controller.h"
+#include "games/match/flow/match_table.h"
 #include "games/match/table/table_view.h"
 
 namespace games::match {
 namespace {
 
 bool MayHitFirst(int ballId) {
-  MatchController* controller = MatchController::Instance();
-  return !controller || controller->IsNowPlayerCanFirstHitBall(ballId);
+  const MatchTable* model = MatchTable::Find();
+  return !model || model->IsNowPlayerCanFirstHitBall(ballId);
 }
 
 }  // namespace

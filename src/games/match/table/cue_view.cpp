@@ -2,6 +2,7 @@
 
 #include "engine/io/preferences.h"
 #include "games/match/flow/match_controller.h"
+#include "games/match/flow/match_sender.h"
 #include "games/match/table/table_view.h"
 
 namespace games::match {
@@ -65,7 +66,7 @@ void CueView::Hide() {
 void CueView::ShowWaitPlayerShoot(bool) {
   const physics::PhysicsManager& physics = m_table->Physics();
   m_ptWhiteBallPos = physics.Ball(physics::BallListener::kCueBall).Body.position;
-  if (m_eShootState != ShootState::E_HIDE) return RefreshPos();
+  if (m_eShootState != ShootState::E_HIDE) return;
 
   m_eShootState = ShootState::E_WAIT_SHOOT;
   GetObject().SetActive(true);
@@ -122,8 +123,8 @@ void CueView::AdvanceReceivedTurn() {
 void CueView::SendMoveInfo(bool force) {
   const Vec3 direction = m_ptWhiteBallPos - GetObject().Position();
   m_fTimeSendMsgCount = 0;
-  MatchController* controller = MatchController::Instance();
-  if (controller && (force || !NearlyEqual(direction, m_v3LastSendDir))) controller->SendMoveStickInfo(direction);
+  const Ref<MatchSender> sender = MatchSender::Instance();
+  if (sender && (force || !NearlyEqual(direction, m_v3LastSendDir))) sender->SendMoveStickInfo(direction);
   m_v3LastSendDir = direction;
 }
 
