@@ -96,17 +96,22 @@ void AppDelegate::Attach(const std::string& className) {
   const TypeInfo* controller = Types::Find(className);
   if (!controller) throw TypeError("There is no scene controller \"{}\"", className);
 
-  // A game looks for its controller's object under the name of the class.
-  GetObject().SetName(className);
   GlobeData::GetInstance().m_resourceConfig.lisCatalogLabels = m_labels[className];
   if (m_cover) m_cover->Destroy();
-  GetObject().Add(*controller);
+  const auto stage = m_stages.find(className);
+  if (stage == m_stages.end()) {
+    GetObject().Add(*controller);
+  } else {
+    Assets::Get<Template>(stage->second)->InstantiateAsScene();
+    Scenes::Find(className)->Add(*controller);
+  }
 }
 
 void AppDelegate::Describe(Type<AppDelegate>& type) {
   type.Base<StartComponent>()
       .Field("m_textTip", &AppDelegate::m_textTip)
       .Field("labels", &AppDelegate::m_labels)
+      .Field("stages", &AppDelegate::m_stages)
       .Field("cover", &AppDelegate::m_cover);
 }
 

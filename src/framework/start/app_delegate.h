@@ -1,4 +1,4 @@
-// The start from the built-in game table: it attaches the game's controller to its own object, in the first scene.
+// The start from the built-in game table: it attaches the game's controller, so that the game runs in the first scene.
 #pragma once
 
 #include "engine/canvas/text/text.h"
@@ -25,6 +25,9 @@ class AppDelegate : public StartComponent {
 
   /// Each controller's content labels, since no "base_config.xml" is read on this road.
   std::map<std::string, std::vector<std::string>> m_labels;
+  /// The templates of the cameras, canvases and views that controllers expect around them. One that has a stage goes on
+  /// the stage's object of its own name; any other on this object.
+  std::map<std::string, std::string> m_stages;
   Ref<SceneObject> m_cover;  ///< What shows until a controller takes over.
   int m_iEnterGameID = 0;
 };

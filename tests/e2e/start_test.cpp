@@ -1,0 +1,98 @@
+// The desktop host and the start screen, against the content server.
+
+#include "engine/core/codec/crypto.h"
+#include "engine/core/codec/encoding.h"
+#include "engine/core/text/strings.h"
+#include "engine/core/types/json.h"
+#include "tests/drawing/drawing_test.h"
+#include "tests/drawing/virtual_display.h"
+#include "tests/processes/stand_ins.h"
+
+namespace {
+
+using namespace engine;
+using namespace support;
+using enum ClientProcess::Picture;
+using testing::HasSubstr;
+using testing::Not;
+
+/// How much of the start screen's bar is gold, at 1280 x 720.
+float BarFill(const Bitmap& screen) {
+  constexpr int kLeft = 283, kWidth = 714, kY = 58;
+  int gold = 0;
+  for (int x = kLeft; x < kLeft + kWidth; ++x) gold += screen.At(x, kY).r > 2 * screen.At(x, kY).b;
+  return static_cast<float>(gold) / kWidth;
+}
+
+class Start : public EngineTest {
+ protected:
+  /// The label's bundle is large, so that half of the file is half of the download.
+  const ServedContent content{{
+      {"config/bundle.json", R"({"address": "Games_Resource/Config"})"},
+      {"config/base_config.xml", R"(<configs><game id="1009"><catalog_labels value="heavy"/>
+                                    <game_scene value="scenes/Blue"/></game></configs>)"},
+      {"heavy/bundle.json", R"({"labels": ["heavy"]})"},
+      {"heavy/noise.txt", ToHex(SecureRandom(200'000))},
+      {"scenes/Blue.scene.json",
+       R"({"children": [{"name": "Canvas", "Canvas": {}, "children": [{"name": "Sky", "Image": {"color": "#0000ff"}}]}]})"},
+  }};
+};
+
+TEST_F(Start, DownloadsIntoAnEmptyCacheBehindTheBarAndReachesTheScene) {
+  ServerProcess server({"--content", content.Folder(), "--fault", "files:only=heavy", "files:throttle=100000"});
+  ClientProcess client(server.StartRecord("eightball", 1), OffScreen);
+  ASSERT_TRUE(client.Logs("[heavy] loading"));
+  EXPECT_TRUE(Eventually([&] { return BarFill(client.Screenshot()) > 0.1f; }));
+
+  ASSERT_TRUE(client.Logs("The scene is now Blue"));
+  EXPECT_THAT(client.Screenshot().At(640, 360), Shows("#0000ff"));
+  EXPECT_THAT(server.Log(), testing::ContainsRegex("Default/heavy_[0-9a-f]+.bundle\": 200"));
+
+  const auto token = FromValue<std::string>(ParseJson(ReadTextFile(server.StartRecord("eightball", 1)))["szUserToken"]);
+  EXPECT_THAT(client.Log() + server.Log(), Not(HasSubstr(token)));
+  EXPECT_EQ(client.Stop(), 0);
+  EXPECT_EQ(client.Output(), "");
+  EXPECT_EQ(server.Stop(), 0);
+}
+
+TEST_F(Start, AServerKilledInMidDownloadGivesABoxWhoseButtonReturnsToTheLogin) {
+  const VirtualDisplay display;
+  ServerProcess server({"--content", content.Folder(), "--fault", "files:only=heavy", "files:stall"});
+  ClientProcess client(server.StartRecord("eightball", 1), Window);
+  ASSERT_TRUE(client.Logs("[heavy] loading"));
+  // The label owns the bar from 0.2 to 0.8, and half of it has come.
+  ASSERT_TRUE(Eventually([&] { return BarFill(client.Screenshot()) > 0.48f; }));
+  const Bitmap halfway = client.Screenshot();
+  SaveScreenshot(halfway, "start_downloading");
+  EXPECT_NEAR(BarFill(halfway), 0.5f, 0.02f);
+
+  server.Kill();
+  ASSERT_TRUE(client.Logs("Download assets failed! [heavy]"));
+  SaveScreenshot(client.Screenshot(), "start_failed");
+  VirtualDisplay::Act("mousemove 640 464 sleep 0.2 click 1");
+  EXPECT_EQ(client.ReturnRecord()["iBackScene"], Value(1));
+}
+
+TEST(Host, ABadArgumentOrFileGivesOneLineAndStatus2) {
+  const std::vector<std::string> cases[] = {
+      {"--size", "1280"},  {"--size", "0x720"},           {"--pref", "volume"},      {"--speed", "0"},
+      {"--frobnicate"},    {"--start-record", "/nowhere"}, {"--scene", "NoSuchScene"}, {"--screenshots", "/proc/none"},
+  };
+  const TempFolder data;
+  for (std::vector<std::string> arguments : cases) {
+    SCOPED_TRACE(Join(arguments, " "));
+    arguments.insert(arguments.end(), {"--headless", "--data-dir", data.Path()});
+    Process host("billiards", arguments);
+    EXPECT_EQ(host.Wait(), 2);
+    EXPECT_THAT(SplitLines(host.Log()), testing::ElementsAre(testing::StartsWith("billiards: ")));
+  }
+}
+
+TEST(Host, PrintsTheReturnRecordOfAStartFromTheBuiltInTable) {
+  const TempFolder folder;
+  WriteTextFile(folder / "record.json", R"({"iUserID": 5, "iGameID": 4242})");
+  ClientProcess client(folder / "record.json", None, {"--scene", "AppDelegate"});
+  EXPECT_EQ(client.ReturnRecord()["szBackEventValue"], Value("No game scene to load\n[Err A3]"));
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "tests/processes/process.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/core/text/strings.h"
+
+namespace support {
+
+using namespace engine;
+
+namespace {
+
+constexpr size_t kShownOfLog = 4000;
+
+int Create(const Path& file) { return open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); }
+
+}  // namespace
+
+bool Eventually(const std::function<bool()>& condition, std::chrono::seconds limit) {
+  using namespace std::chrono;
+  for (const auto end = steady_clock::now() + limit; !condition(); std::this_thread::sleep_for(10ms)) {
+    if (steady_clock::now() >= end) return false;
+  }
+  return true;
+}
+
+Process::Process(const std::string& program, std::vector<std::string> arguments) : m_program(program) {
+  arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+
+  const int output = Create(m_folder / "output"), log = Create(m_folder / "log");
+  m_id = fork();
+  if (m_id == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(output, STDOUT_FILENO);
+    dup2(log, STDERR_FILENO);
+    execv(pointers[0], pointers.data());
+    _exit(127);
+  }
+  close(output);
+  close(log);
+  if (m_id < 0) throw Error("cannot start {}", program);
+}
+
+Process::~Process() {
+  Kill();
+  if (!testing::Test::HasFailure()) return;
+  const std::string log = Log();
+  fmt::print("---- The log of {} ends:\n{}\n", m_program, log.substr(log.size() - std::min(log.size(), kShownOfLog)));
+}
+
+std::string Process::Output() const { return ReadTextFile(m_folder / "output"); }
+std::string Process::Log() const { return ReadTextFile(m_folder / "log"); }
+
+bool Process::Logs(std::string_view text, std::chrono::seconds limit) {
+  return Eventually([&] { return !IsRunning() || Contains(Log(), text); }, limit) && Contains(Log(), text);
+}
+
+bool Process::IsRunning() {
+  if (int status = 0; !m_status && waitpid(m_id, &status, WNOHANG) == m_id) {
+    m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  }
+  return !m_status;
+}
+
+void Process::Signal(int signal) {
+  if (IsRunning()) kill(m_id, signal);
+}
+
+std::optional<int> Process::Wait(std::chrono::seconds limit) {
+  return Eventually([&] { return !IsRunning(); }, limit) ? m_status : std::nullopt;
+}
+
+std::optional<int> Process::Stop() {
+  Signal(SIGTERM);
+  return Wait();
+}
+
+void Process::Kill() {
+  Signal(SIGKILL);
+  Wait();
+}
+
+}  // namespace support

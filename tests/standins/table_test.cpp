@@ -1,0 +1,219 @@
+// The game server's sessions and tables, message by message.
+
+#include "net/socket/frames.h"
+#include "net/socket/tcp_connection.h"
+#include "standins/server/game/sessions.h"
+#include "tests/support/engine_test.h"
+
+namespace standins {
+namespace {
+
+using namespace framework;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Message = AG_FactoryMessage;
+
+constexpr int kShot = 40980, kStart = 40976, kResult = 40992;
+constexpr int kAlex = Accounts::kFirstId, kMira = kAlex + 1, kKofi = kAlex + 2;
+
+/// A message's type, with the fields that tell it from others of that type.
+std::string Summary(int type, ByteView bytes) {
+  const auto as = [&]<class T>(T) { return XConvert::ToObject<T>(bytes); };
+  switch (type) {
+    case Message::AUTHEN_RES_MSG:
+      return fmt::format("answer {}", as(AuthenResDef()).ErrorCode);
+    case Message::COMMON_KICKOUT_MSG:
+      return fmt::format("kick {}", as(CommonClientResDef()).iResult);
+    case Message::GAME_INFO_RES_MSG:
+      return fmt::format("info {}", as(GameInfoResDef()).ResType);
+    case Message::GAME_READY_NOTICE_MSG:
+      return fmt::format("ready {}", as(GamePlayerReadyNoticeDef()).cTableNumExtra);
+    case Message::GAME_FACE_CHAT_MSG:
+      return fmt::format("chat from {}", as(FaceChatMsgDef()).SenderPos);
+    case Message::GAME_LEAVE_TABLE_MSG:
+      return fmt::format("leave {}", as(PlayerLeaveTableNoticeDef()).iLeaveState);
+    case Message::GAME_PLAYER_INFO_MSG: {
+      const auto player = as(ClientPlayerInfoDef());
+      return fmt::format("{} at {}{}", player.szNickName, player.cServerTablePos, player.cIfReady ? " ready" : "");
+    }
+  }
+  return std::to_string(type);
+}
+
+class Client {
+ public:
+  explicit Client(uint16_t port) { m_connection.Connect({"127.0.0.1"}, port, std::chrono::seconds(20)); }
+
+  void Send(int type, const Record auto& record) {
+    Bytes message = XConvert::ToByte(record);
+    LogicDataPack().Pack(message, type);
+    m_connection.Send(m_frames.Pack(message, false));
+  }
+  void Send(int type) { Send(type, MsgHeadDef()); }
+
+  /// What has come since the last call: all that precedes the echo of a probe, or "closed".
+  std::vector<std::string> Heard() {
+    std::vector<std::string> heard;
+    Send(Message::NETWORK_TEST_MSG, NetWorkTestDef());
+    for (std::array<uint8_t, 1024> buffer;;) {
+      while (const auto message = m_frames.GetData()) {
+        const int type = LogicDataPack().UnPack(*message);
+        if (type == Message::NETWORK_TEST_MSG) return heard;
+        heard.push_back(Summary(type, *message));
+      }
+      const size_t count = Receive(buffer);
+      if (count == 0) return heard.push_back("closed"), heard;
+      m_frames.PushData(ByteView(buffer).first(count));
+    }
+  }
+
+ private:
+  /// A server that closes with the probe unread resets the connection.
+  size_t Receive(std::span<uint8_t> buffer) try {
+    return m_connection.Receive(buffer);
+  } catch (const SocketError&) {
+    return 0;
+  }
+
+  TcpConnection m_connection;
+  DataPackDefault m_frames;
+};
+
+/// Passes each shot to the other player.
+struct RelayingReferee : Referee {
+  explicit RelayingReferee(Table& table) : table(table) {}
+
+  void Start() override { table.SendToBoth(kStart, MsgHeadDef()); }
+  void Hear(int seat, int type, ByteView message) override { table.SendBytes(Table::Other(seat), type, message); }
+  void Resume(int seat) override { table.Send(seat, Message::GAME_AGAIN_LOGIN_MSG, MsgHeadDef()); }
+  void Forfeit(int) override {
+    table.SendToBoth(kResult, MsgHeadDef());
+    table.EndMatch();
+  }
+
+  Table& table;
+};
+
+class GameTable : public support::EngineTest {
+ protected:
+  GameTable() {
+    servers.loop.Call([&] { rooms.SetReferee(kEightBall, [](Table& table) { return std::make_unique<RelayingReferee>(table); }); });
+  }
+
+  std::unique_ptr<Client> LogIn(int user, int game = kEightBall, int tokenOf = 0) {
+    auto client = std::make_unique<Client>(servers.loop.Call([&] { return rooms.FirstOf(game)->port; }));
+    const auto token = servers.loop.Call([&] { return servers.Shared<Accounts>().Find(tokenOf ? tokenOf : user)->token; });
+    client->Send(Message::AUTHEN_REQ_MSG, AuthenReqDef{.UserID = user, .UserToken = token});
+    return client;
+  }
+
+  std::unique_ptr<Client> Seated(int user) {
+    auto client = LogIn(user);
+    client->Send(Message::GAME_SIT_DOWN_REQ_MSG, GameSitDownReqDef());
+    client->Heard();
+    return client;
+  }
+
+  void StartMatch() {
+    alex = Seated(kAlex);
+    mira = Seated(kMira);
+    for (Client* client : {alex.get(), mira.get()}) {
+      client->Send(Message::GAME_READY_REQ_MSG);
+      client->Heard();
+    }
+    alex->Heard();
+  }
+
+  /// Until the server has dealt with it.
+  void HangUp(std::unique_ptr<Client>& client) {
+    const size_t links = servers.game.Links().size();
+    client.reset();
+    ASSERT_TRUE(AwaitOutside([&] { return servers.game.Links().size() < links; }));
+  }
+
+  Servers servers;
+  Rooms& rooms = servers.Shared<Rooms>();
+  std::unique_ptr<Client> alex, mira;
+};
+
+TEST_F(GameTable, SeatsTwoPlayersInTheOrderThatClientsNeed) {
+  alex = Seated(kAlex);
+  alex->Send(Message::GAME_READY_REQ_MSG);
+  EXPECT_THAT(alex->Heard(), IsEmpty()) << "nobody is ready alone";
+
+  mira = LogIn(kMira);
+  EXPECT_THAT(mira->Heard(), ElementsAre("answer 0", "info 0"));
+  mira->Send(Message::GAME_SIT_DOWN_REQ_MSG, GameSitDownReqDef());
+  mira->Send(Message::GAME_READY_REQ_MSG);
+  mira->Send(Message::GAME_FACE_CHAT_MSG, FaceChatMsgDef{.SenderPos = 99});
+  EXPECT_THAT(mira->Heard(), ElementsAre("40969", "info 2", "Mira at 2", "Alex at 1", "ready 2", "chat from 1"));
+  alex->Send(Message::GAME_READY_REQ_MSG);
+  EXPECT_THAT(alex->Heard(), ElementsAre("Mira at 2", "ready 2", "chat from 1", "ready 1", "40976"));
+
+  Seated(kKofi);
+  EXPECT_THAT(alex->Heard(), IsEmpty()) << "a third player gets another table";
+}
+
+TEST_F(GameTable, AWrongTokenIsRefusedAndDisturbsNobody) {
+  alex = Seated(kAlex);
+  EXPECT_THAT(LogIn(kAlex, kEightBall, kMira)->Heard(), ElementsAre("answer 2", "closed"));
+
+  Client stranger(servers.game.Port());
+  stranger.Send(Message::GAME_SIT_DOWN_REQ_MSG, GameSitDownReqDef());
+  EXPECT_THAT(stranger.Heard(), IsEmpty());
+  stranger.Send(Message::AUTHEN_REQ_MSG);
+  EXPECT_THAT(stranger.Heard(), ElementsAre("closed"));
+  EXPECT_THAT(alex->Heard(), IsEmpty());
+}
+
+TEST_F(GameTable, KeepsTheSeatOfAPlayerWhoDropsOutOfAMatch) {
+  StartMatch();
+  HangUp(mira);
+  EXPECT_THAT(LogIn(kMira, kSnooker)->Heard(), ElementsAre("answer 1", "closed"));
+  mira = LogIn(kMira);
+  mira->Send(kShot);
+  EXPECT_THAT(mira->Heard(), ElementsAre("answer 0", "info 1", "Mira at 2 ready", "Alex at 1 ready", "40967"));
+  EXPECT_THAT(alex->Heard(), ElementsAre("leave 1", "leave -1", "40980"));
+
+  const auto secondDevice = LogIn(kMira);
+  EXPECT_THAT(secondDevice->Heard(), testing::Contains("40967"));
+  EXPECT_THAT(mira->Heard(), ElementsAre("kick 1", "closed"));
+}
+
+TEST_F(GameTable, StayingAwayForfeitsTheMatchAndFreesTheSeat) {
+  StartMatch();
+  HangUp(mira);
+  EXPECT_THAT(alex->Heard(), ElementsAre("leave 1"));
+  RunFrame(Table::kLongestAbsence + 1);
+  std::vector<std::string> heard;
+  ASSERT_TRUE(AwaitOutside([&] { return !(heard = alex->Heard()).empty(); }));
+  EXPECT_THAT(heard, ElementsAre("40992", "leave 0"));
+
+  const auto kofi = LogIn(kKofi);
+  kofi->Send(Message::GAME_SIT_DOWN_REQ_MSG, GameSitDownReqDef());
+  EXPECT_THAT(kofi->Heard(), testing::Contains("Alex at 1"));
+}
+
+TEST_F(GameTable, ChangingTableTellsBoth) {
+  alex = Seated(kAlex);
+  mira = Seated(kMira);
+  mira->Send(Message::GAME_LEAVE_TABLE_REQ_MSG, PlayerLeaveTableReqDef{.iLeaveState = LeaveState::ChangeTable});
+  EXPECT_THAT(mira->Heard(), ElementsAre("leave 2"));
+  EXPECT_THAT(alex->Heard(), ElementsAre("Mira at 2", "leave 2"));
+}
+
+TEST_F(GameTable, RefusesKicksAndRedirectsWhenTold) {
+  const std::pair<SessionFaults, std::vector<std::string>> cases[] = {
+      {{.refuse = 5}, {"answer 5", "closed"}},
+      {{.kick = 3}, {"answer 0", "info 0", "kick 3", "closed"}},
+      {{.redirect = 9}, {"65298"}},
+      {{.redirect = servers.game.Port()}, {"answer 0", "info 0"}},
+  };
+  for (const auto& [faults, heard] : cases) {
+    servers.Shared<Sessions>().SetFaults(faults);
+    EXPECT_EQ(LogIn(kAlex)->Heard(), heard);
+  }
+}
+
+}  // namespace
+}  // namespace standins
