@@ -75,8 +75,10 @@ TEST_F(Start, AServerKilledInMidDownloadGivesABoxWhoseButtonReturnsToTheLogin) {
 
 TEST(Host, ABadArgumentOrFileGivesOneLineAndStatus2) {
   const std::vector<std::string> cases[] = {
-      {"--size", "1280"},  {"--size", "0x720"},           {"--pref", "volume"},      {"--speed", "0"},
-      {"--frobnicate"},    {"--start-record", "/nowhere"}, {"--scene", "NoSuchScene"}, {"--screenshots", "/proc/none"},
+      {"--size", "1280"},         {"--size", "0x720"},
+      {"--pref", "volume"},       {"--speed", "0"},
+      {"--frobnicate"},           {"--start-record", "/nowhere"},
+      {"--scene", "NoSuchScene"}, {"--screenshots", "/proc/none"},
   };
   const TempFolder data;
   for (std::vector<std::string> arguments : cases) {

@@ -28,9 +28,8 @@ class StartTest : public support::ContentTest {
     module::Wire();
     returned = {};
     Host::Provide(kApp, "GetSelfAppVersion", [](Arguments) { return Value("1.2.3"); });
-    Host::Provide(kApp, "FinishActivity", [this](Arguments arguments) {
-      return returned = ParseJson(FromValue<std::string>(arguments[1]));
-    });
+    Host::Provide(kApp, "FinishActivity",
+                  [this](Arguments arguments) { return returned = ParseJson(FromValue<std::string>(arguments[1])); });
     Host::Provide(kApp, "SetCallBack", [record](Arguments arguments) {
       const auto object = FromValue<std::string>(arguments[0]);
       if (record && !object.empty()) Host::Send(object, FromValue<std::string>(arguments[1]), *record);
@@ -137,9 +136,9 @@ TEST_F(StartTest, TheBuiltInStartFillsTheRecordAndAttachesTheController) {
   ServerProfiles::GetDebugInfo() = {77, "debug", 1, 2, 3, 4};
   AgentProfiles::GetAgentInfo().m_iAgentID = 9;
   const auto table = Assets::BuiltIn<TextAsset>("GameConfig");
-  table->text = R"(<configs><game id="1009" alone_scene="false"><bs_SceneClassName value="Light"/></game></configs>)";
+  table->text = R"(<configs><game id="1009" alone_scene="false"><bs_SceneClassName value="Camera"/></game></configs>)";
   const auto start = Scenes::FindFirst<StartComponent>();
-  SetField(*start, "labels", ParseJson(R"({"Light": ["a", "b"]})"));
+  SetField(*start, "labels", ParseJson(R"({"Camera": ["a", "b"]})"));
   RunFrames(2);
 
   const GlobeData& data = GlobeData::GetInstance();
@@ -148,7 +147,7 @@ TEST_F(StartTest, TheBuiltInStartFillsTheRecordAndAttachesTheController) {
   EXPECT_EQ(data.m_pEnterServerInfo.iServerPort2, 4);
   EXPECT_EQ(AgentProfiles::GetAgentID(), 9);
   EXPECT_THAT(data.m_resourceConfig.lisCatalogLabels, ElementsAre("a", "b"));
-  EXPECT_TRUE(start->Get<Light>());
+  EXPECT_TRUE(start->Get<Camera>());
   EXPECT_FALSE(Scenes::Find("Canvas"));
 }
 
@@ -175,7 +174,8 @@ TEST(GameTables, TheFirstEntryWinsAndWhatIsMalformedBeforeItThrows) {
   EXPECT_THROW(ReadBaseConfig("<configs><g id='x'/>" + entry + "</configs>", 7), FormatError);
 
   const std::string alone = R"(<configs><game id="7" alone_scene="true"><as_SceneName value="S"/>)";
-  EXPECT_EQ(ReadGameConfig(alone + "<as_zip_file value=''/><as_is_hold value='false'/></game></configs>", 7)->sceneName, "S");
+  EXPECT_EQ(ReadGameConfig(alone + "<as_zip_file value=''/><as_is_hold value='false'/></game></configs>", 7)->sceneName,
+            "S");
   for (const std::string& xml : {alone, alone + "</game></configs>", std::string("<games/>"),
                                  std::string("<configs><game id='7' alone_scene='maybe'/></configs>")}) {
     EXPECT_THROW(ReadGameConfig(xml, 7), FormatError) << xml;

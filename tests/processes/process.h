@@ -13,7 +13,8 @@
 namespace support {
 
 /// Asks again and again until the condition holds, for at most so much of the machine's time.
-[[nodiscard]] bool Eventually(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(60));
+[[nodiscard]] bool Eventually(const std::function<bool()>& condition,
+                              std::chrono::seconds limit = std::chrono::seconds(60));
 
 /// It never outlives the test. When the test has failed, the end of its log is printed.
 class Process {

@@ -29,7 +29,8 @@ Options ClientOptions(const Path& folder, const Path& startRecord, ClientProcess
 
 }  // namespace
 
-ServerProcess::ServerProcess(Options options) : Process("billiards-server", With(options, {"--deployment-dir", Path()})) {
+ServerProcess::ServerProcess(Options options)
+    : Process("billiards-server", With(options, {"--deployment-dir", Path()})) {
   if (!Eventually([&] { return !IsRunning() || Output().ends_with("ready\n"); }) || !IsRunning()) {
     throw Error("The servers did not start: {}", Log());
   }

@@ -50,8 +50,10 @@ TEST_F(ContentServer, ServesVersionedFoldersAndNothingOutsideThem) {
 
 TEST_F(ContentServer, SpoilsOnlyTheFilesThatItIsToldTo) {
   const std::tuple<FileFaults, std::string, std::string> cases[] = {
-      {{.missing = true}, "404", "404"},   {{.blank = true}, " ", " "},
-      {{.failOnce = true}, "500", "abcd"}, {{.corrupt = true}, "abbd", "abbd"},
+      {{.missing = true}, "404", "404"},
+      {{.blank = true}, " ", " "},
+      {{.failOnce = true}, "500", "abcd"},
+      {{.corrupt = true}, "abbd", "abbd"},
       {{.only = ".hash", .missing = true}, "abcd", "abcd"},
   };
   for (const auto& [faults, first, second] : cases) {

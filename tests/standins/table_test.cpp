@@ -69,9 +69,7 @@ class Client {
 
  private:
   /// A server that closes with the probe unread resets the connection.
-  size_t Receive(std::span<uint8_t> buffer) try {
-    return m_connection.Receive(buffer);
-  } catch (const SocketError&) {
+  size_t Receive(std::span<uint8_t> buffer) try { return m_connection.Receive(buffer); } catch (const SocketError&) {
     return 0;
   }
 
@@ -97,12 +95,14 @@ struct RelayingReferee : Referee {
 class GameTable : public support::EngineTest {
  protected:
   GameTable() {
-    servers.loop.Call([&] { rooms.SetReferee(kEightBall, [](Table& table) { return std::make_unique<RelayingReferee>(table); }); });
+    servers.loop.Call(
+        [&] { rooms.SetReferee(kEightBall, [](Table& table) { return std::make_unique<RelayingReferee>(table); }); });
   }
 
   std::unique_ptr<Client> LogIn(int user, int game = kEightBall, int tokenOf = 0) {
     auto client = std::make_unique<Client>(servers.loop.Call([&] { return rooms.FirstOf(game)->port; }));
-    const auto token = servers.loop.Call([&] { return servers.Shared<Accounts>().Find(tokenOf ? tokenOf : user)->token; });
+    const auto token =
+        servers.loop.Call([&] { return servers.Shared<Accounts>().Find(tokenOf ? tokenOf : user)->token; });
     client->Send(Message::AUTHEN_REQ_MSG, AuthenReqDef{.UserID = user, .UserToken = token});
     return client;
   }
