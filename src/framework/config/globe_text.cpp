@@ -56,8 +56,12 @@ void GlobeText::ReadForbiddenText(const std::string& fileName, int type) {
 
 GlobeText::Table GlobeText::ReadDicText(const std::string& fileName, int) {
   const auto asset = AssetUtil::LoadAssetAA<TextAsset>(fileName, false);
-  if (!asset || asset->text.empty()) {
-    Log::Error("GlobeText ReadDicText file: [{}] failed, {}", fileName, asset ? "such file is empty" : "not found");
+  if (!asset) {
+    Log::Error("GlobeText ReadDicText file: [{}] failed, not found", fileName);
+    return {};
+  }
+  if (asset->text.empty()) {
+    Log::Error("GlobeText ReadDicText file: [{}] failed, such file is empty", fileName);
     return {};
   }
   Table table = ParseTable(fileName, asset->text);
