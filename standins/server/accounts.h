@@ -17,6 +17,7 @@ struct Account {
   int experience = 0;
   int wins = 0;
   int matches = 0;
+  int recordBreak = 0;  ///< In snooker.
 };
 
 /// On the loop only. An account stays where it is for as long as the servers run.

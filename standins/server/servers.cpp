@@ -10,6 +10,7 @@
 #include "standins/server/content/content_files.h"
 #include "standins/server/game/rooms.h"
 #include "standins/server/game/sessions.h"
+#include "standins/server/referee/match_referee.h"
 #include "standins/server/resolver.h"
 
 namespace standins {
@@ -20,6 +21,7 @@ void AddFeatures(Servers& servers) {
   AddContentFiles(servers);
   AddAvatars(servers);
   AddRooms(servers);
+  AddReferees(servers);
   AddSessions(servers);
 }
 

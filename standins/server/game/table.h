@@ -48,6 +48,8 @@ class Table {
   void SendToBoth(int msgType, const Record auto&... records) {
     for (int seat = 0; seat < kSeats; ++seat) Send(seat, msgType, records...);
   }
+  /// What this kind of table adds to the message that starts a match.
+  virtual Bytes StartSuffix() { return {}; }
   /// After the result has been sent. Nobody is ready any more, and whoever is away loses the seat.
   virtual void EndMatch();
 

@@ -1,0 +1,83 @@
+// What refereeing either game takes: relays, the turn clock, the last poses, and the coins.
+#pragma once
+
+#include <random>
+
+#include "games/match/flow/records.h"
+#include "standins/server/game/table.h"
+#include "standins/server/referee/rules.h"
+
+namespace standins {
+
+namespace match = games::match;
+
+class MatchReferee : public Referee {
+ public:
+  void Start() final;
+  void Hear(int seat, int msgType, ByteView message) override;
+  void Resume(int seat) final;
+  void Forfeit(int seat) final { Finish(Table::Other(seat), kLossByLeaving); }
+
+ protected:
+  static constexpr int kLossByLeaving = 0, kLossByTimeOuts = 4;
+
+  struct Game {
+    int ballCount;
+    int seatBase;
+    int clockStartedMessage;
+    int lossByFoul;
+  };
+
+  MatchReferee(Table& table, Game game) : m_table(table), m_game(game) {}
+
+  virtual Frame& CurrentFrame() = 0;
+  /// Sets up a new frame and its rack, and tells both players.
+  virtual void SendStart(int breaker) = 0;
+  /// Applies a shot, or a time-out when there is none, and sends whatever has to come before the next turn.
+  virtual void Judge(const std::optional<ShotReport>& shot) = 0;
+  virtual void SendTurn(int seat, const match::HitServerDef& turn) = 0;
+  virtual void SendSnapshot(int seat, const match::GameAgainLoginExtraDef& snapshot, const Bytes& poses) = 0;
+  virtual void SendResult(int seat, const match::GameResultServerDef& result) = 0;
+
+  /// A game's own record, starting from what both games' have.
+  template <class Own, class Common>
+  static Own Extending(const Common& common) {
+    Own record;
+    static_cast<Common&>(record) = common;
+    return record;
+  }
+  int8_t OnWire(int seat) const { return static_cast<int8_t>(seat + m_game.seatBase); }
+  match::GameStartServerDef StartRecord() const;
+  /// Balls 1 and up, in order.
+  std::vector<int8_t> PlainRack() const;
+  /// The balls are as racked again.
+  void ForgetShots();
+  void Finish(int winner, int lossType);
+
+  Table& m_table;
+  std::vector<int8_t> m_rack;
+  std::mt19937 m_random{std::random_device{}()};
+
+ private:
+  void HearShooter(int msgType, ByteView message);
+  void HearShot(ByteView message);
+  void HearClock(int seat, int msgType, const match::HitTimeDef& report);
+  void TimeOut();
+  void NextTurn();
+  match::HitServerDef TurnRecord();
+
+  const Game m_game;
+  int m_nextBreaker = 0;
+  int m_shotCount = 0;
+  std::vector<physics::EB_ObjectInfo> m_poses;
+  std::optional<match::Float2> m_placedCueBall;  ///< Since the last shot.
+  match::Float2 m_cueDirection{1, 0};
+  std::optional<double> m_clockStart;
+  bool m_afterTimeOut = false;
+  Timer m_deadline;
+};
+
+/// Gives every game its referee.
+void AddReferees(Servers& servers);
+
+}  // namespace standins

@@ -1,0 +1,121 @@
+#include "standins/server/referee/rules.h"
+
+#include <gtest/gtest.h>
+
+namespace standins {
+namespace {
+
+BallSet Balls(std::initializer_list<int> ids) {
+  BallSet balls;
+  for (const int id : ids) balls.set(id);
+  return balls;
+}
+
+ShotReport Shot(int firstHit, std::initializer_list<int> potted = {}) { return {firstHit, Balls(potted), true, 4}; }
+
+/// Seat 0 is to shoot on an open table.
+EightBallFrame AfterTheBreak() {
+  EightBallFrame frame;
+  frame.whiteBallState = 0;
+  return frame;
+}
+
+TEST(EightBallRules, TheBreakDecidesWhoGoesOnAndHow) {
+  const struct {
+    ShotReport shot;
+    int shooter, state;
+    bool rackAgain;
+  } cases[] = {{Shot(1, {3}), 0, 0, false},
+               {Shot(1), 1, 0, false},
+               {Shot(1, {0, 3}), 1, 2, false},
+               {{1, {}, true, 3}, 1, 1, true},
+               {Shot(1, {8}), 0, 1, true}};
+  for (const auto& expected : cases) {
+    EightBallFrame frame;
+    frame.Judge(expected.shot);
+    EXPECT_EQ(std::tie(frame.shooter, frame.whiteBallState, frame.rackAgain),
+              std::tie(expected.shooter, expected.state, expected.rackAgain));
+    EXPECT_FALSE(frame.lowSeat);
+  }
+}
+
+TEST(EightBallRules, AFoulGivesBallInHandAndNoGroup) {
+  for (const ShotReport& shot : {Shot(0), Shot(8), Shot(1, {0, 1}), ShotReport{1, {}, false}}) {
+    EightBallFrame frame = AfterTheBreak();
+    frame.Judge(shot);
+    EXPECT_EQ(frame.shooter, 1);
+    EXPECT_EQ(frame.whiteBallState, 3);
+    EXPECT_FALSE(frame.lowSeat);
+  }
+}
+
+TEST(EightBallRules, TheFirstPotTakesAGroupAndCountsThoseOfTheBreak) {
+  EightBallFrame frame;
+  frame.Judge(Shot(1, {2, 9, 10}));
+  frame.Judge(Shot(11, {11, 3}));
+  EXPECT_EQ(frame.lowSeat, 1);
+  EXPECT_EQ(frame.run, 3);
+  frame.Judge(Shot(12, {4}));
+  EXPECT_EQ(std::pair(frame.shooter, frame.whiteBallState), std::pair(1, 0));
+  frame.Judge(Shot(12));
+  EXPECT_EQ(std::pair(frame.shooter, frame.whiteBallState), std::pair(0, 3));
+}
+
+TEST(EightBallRules, TheEightWinsOnlyAloneAndLast) {
+  const std::tuple<BallSet, ShotReport, int> cases[] = {{Balls({1, 2, 3, 4, 5, 6, 7}), Shot(8, {8}), 0},
+                                                        {Balls({1, 2, 3, 4, 5, 6, 7}), Shot(8, {8, 0}), 1},
+                                                        {Balls({1, 2, 3, 4, 5, 6}), Shot(7, {7, 8}), 1}};
+  for (const auto& [down, shot, winner] : cases) {
+    EightBallFrame frame = AfterTheBreak();
+    frame.lowSeat = 0;
+    frame.down = down;
+    frame.Judge(shot);
+    EXPECT_EQ(frame.winner, winner);
+    EXPECT_EQ(frame.endedOnFoul, winner == 1);
+  }
+}
+
+TEST(SnookerRules, AFoulCostsTheGreatestOfFourTheBallOnAndTheBallInvolved) {
+  const std::tuple<int, ShotReport, int, int> cases[] = {
+      {0, Shot(0), 4, 3}, {0, Shot(15), 6, 3}, {0, Shot(1, {16}), 7, 3}, {1, Shot(11, {0}), 4, 2}, {5, Shot(11), 5, 3}};
+  for (const auto& [ballOn, shot, penalty, state] : cases) {
+    SnookerFrame frame;
+    frame.ballOn = ballOn;
+    frame.Judge(shot);
+    EXPECT_EQ(frame.score, (std::array{0, penalty}));
+    EXPECT_EQ(frame.whiteBallState, state);
+    EXPECT_EQ(frame.comingBack, shot.potted & Balls({11, 12, 13, 14, 15, 16}));
+  }
+}
+
+TEST(SnookerRules, AClearanceOfBlacksIs107) {
+  SnookerFrame frame;
+  for (int red = 1; red <= 10; ++red) {
+    frame.Judge(Shot(red, {red}));
+    frame.Judge(Shot(16, {16}));
+    EXPECT_TRUE(frame.comingBack[16]);
+  }
+  for (int color = 11; color <= 16; ++color) {
+    EXPECT_EQ(frame.ballOn, color - 9);
+    frame.Judge(Shot(color, {color}));
+    EXPECT_TRUE(frame.comingBack.none());
+  }
+  EXPECT_EQ(frame.highestBreak[0], 107);
+  EXPECT_EQ(frame.winner, 0);
+}
+
+TEST(SnookerRules, ATieBringsTheBlackBackAndAFoulOnItLoses) {
+  SnookerFrame frame;
+  frame.down = ~Balls({0, 16});
+  frame.ballOn = 7;
+  frame.score = {30, 37};
+  frame.Judge(Shot(16, {16}));
+  EXPECT_FALSE(frame.winner);
+  EXPECT_EQ(std::tuple(frame.shooter, frame.whiteBallState, frame.ballOn), std::tuple(1, 4, 7));
+  frame.Judge(Shot(0));
+  EXPECT_EQ(frame.winner, 0);
+  EXPECT_TRUE(frame.endedOnFoul);
+}
+
+}  // namespace
+}  // namespace standins
