@@ -1,8 +1,10 @@
 #include "games/types.h"
 
+#include "games/eightball/hud.h"
 #include "games/eightball/table_view.h"
 #include "games/match/table/table_types.h"
 #include "games/shared/types.h"
+#include "games/snooker/hud.h"
 #include "games/snooker/table_view.h"
 
 namespace games {
@@ -12,6 +14,9 @@ void RegisterGameTypes() {
   match::RegisterTableTypes();
   eightball::RegisterTableTypes();
   snooker::RegisterTableTypes();
+  match::RegisterHudTypes();
+  eightball::RegisterHudTypes();
+  snooker::RegisterHudTypes();
 }
 
 }  // namespace games

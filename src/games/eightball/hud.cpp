@@ -110,6 +110,8 @@ void EB_GameMainUI::FindRoomParts() {
   });
 }
 
+void EB_GameMainUI::TryDisband() { Report(EB_GameDefine::CLICK_DISBAND); }
+
 void EB_GameMainUI::OnInviteFriendButtonClicked() {
   if (MatchController* controller = MatchController::Instance()) controller->ShowRoomShare();
 }

@@ -67,7 +67,7 @@ class EB_GameMainUI : public match::Hud {
   void ClearPlayer(int localSeat);
   void SetBallIntoPocket(int ballId);
 
-  void TryDisband() { Report("onClick_disband"); }
+  void TryDisband();
   void OnInviteFriendButtonClicked();
 
  private:

@@ -180,7 +180,7 @@ void SNK_GameMainUI::SurrenderCounter() {
 
 void SNK_GameMainUI::OnClick_Surrender() {
   SetShown(m_btnSurrender, false);
-  Report("onClick_surrender", "");
+  Report(SNK_GameDefine::CLICK_SURRENDER, "");
 }
 
 void SNK_GameMainUI::OnClick_Record(int localSeat) {
