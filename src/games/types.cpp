@@ -1,9 +1,12 @@
 #include "games/types.h"
 
+#include "games/eightball/chat.h"
 #include "games/eightball/hud.h"
 #include "games/eightball/table_view.h"
+#include "games/match/chat/chat_types.h"
 #include "games/match/table/table_types.h"
 #include "games/shared/types.h"
+#include "games/snooker/chat.h"
 #include "games/snooker/hud.h"
 #include "games/snooker/table_view.h"
 
@@ -14,6 +17,9 @@ void RegisterGameTypes() {
   match::RegisterTableTypes();
   eightball::RegisterTableTypes();
   snooker::RegisterTableTypes();
+  match::RegisterChatTypes();
+  eightball::RegisterChatTypes();
+  snooker::RegisterChatTypes();
   match::RegisterHudTypes();
   eightball::RegisterHudTypes();
   snooker::RegisterHudTypes();

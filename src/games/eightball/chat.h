@@ -1,0 +1,33 @@
+// Eight-ball's table chat.
+#pragma once
+
+#include "games/match/chat/chat_bubbles.h"
+#include "games/match/chat/chat_panel.h"
+#include "games/match/chat/prop_layer.h"
+#include "games/shared/constants.h"
+
+namespace games::eightball {
+
+using EB_FaceAniLayer = match::PropLayer;
+
+struct EB_ChatData : match::ChatData {
+  EB_ChatData() : ChatData(shared::kEightBallGameId, true) {}
+};
+
+/// Its tabs change their pictures.
+class EB_ChatLayer : public match::ChatPanel {
+ public:
+  EB_ChatLayer() : ChatPanel({.data = Service<EB_ChatData>(), .phraseTab = "button_lt", .phraseSpacing = 50}) {}
+
+ private:
+  void Refresh(SceneObject& emoteTab, SceneObject& phraseTab, bool showEmoji) override;
+};
+
+class EB_ChatAniLayer : public match::ChatBubbles {
+ public:
+  EB_ChatAniLayer() : ChatBubbles(Service<EB_ChatData>()) {}
+};
+
+void RegisterChatTypes();
+
+}  // namespace games::eightball

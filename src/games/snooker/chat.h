@@ -1,0 +1,38 @@
+// Snooker's table chat.
+#pragma once
+
+#include "games/match/chat/chat_bubbles.h"
+#include "games/match/chat/chat_panel.h"
+#include "games/match/chat/prop_layer.h"
+#include "games/shared/constants.h"
+
+namespace games::snooker {
+
+using SNK_FaceAniLayer = match::PropLayer;
+
+struct SNK_ChatData : match::ChatData {
+  SNK_ChatData() : ChatData(shared::kSnookerGameId, false) {}
+};
+
+/// The selected tab takes no touches.
+class SNK_ChatLayer : public match::ChatPanel {
+ public:
+  SNK_ChatLayer() : ChatPanel({.data = Service<SNK_ChatData>(), .phraseTab = "button_chat", .phraseSpacing = 54.4f}) {}
+
+ private:
+  void OnCreate() override;
+  void Refresh(SceneObject& emoteTab, SceneObject& phraseTab, bool showEmoji) override;
+};
+
+/// A phrase's background is centred on its text, and is moved so that its right end stays in place.
+class SNK_ChatAniLayer : public match::ChatBubbles {
+ public:
+  SNK_ChatAniLayer() : ChatBubbles(Service<SNK_ChatData>()) {}
+
+ private:
+  void FitPhrase(SceneObject& bubble, Vec2 textBox) override;
+};
+
+void RegisterChatTypes();
+
+}  // namespace games::snooker
