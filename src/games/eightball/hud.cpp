@@ -35,6 +35,8 @@ void EB_PlayerInfo::OnCreate() {
 }
 
 void EB_PlayerInfo::SetPlayerInfo(int localSeat) {
+  SetShown(_goldGameObject, !IsPrivateRoom());
+  SetShown(_fdAmountGameObject, IsPrivateRoom());
   if (TakePlayer(localSeat)) {
     GetObject().SetActive(true);
     RefreshInfo(*m_playerNode);
@@ -46,8 +48,6 @@ void EB_PlayerInfo::SetPlayerInfo(int localSeat) {
 
 void EB_PlayerInfo::RefreshInfo(const MatchPlayer& player) {
   SeatView::RefreshInfo(player);
-  SetShown(_goldGameObject, !IsPrivateRoom());
-  SetShown(_fdAmountGameObject, IsPrivateRoom());
   SetLabel(IsPrivateRoom() ? _fdAmountText : _goldText, CommonMethod::MoneyString(player.iMoney, 33));
 }
 

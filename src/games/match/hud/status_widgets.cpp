@@ -13,7 +13,7 @@ constexpr float kFairDelay = 100, kBadDelay = 300, kAlarmingDelay = 500;
 
 constexpr int kTipTimer = 1;
 constexpr float kTipSeconds = 3;
-constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kRed = Color::FromBytes(255, 74, 64);
 
 }  // namespace
 

@@ -1,0 +1,107 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/masks.h"
+#include "tests/drawing/drawing_test.h"
+#include "tests/games/hud/hud_test.h"
+
+namespace games::match {
+namespace {
+
+class HudPicture : public HudTest {
+ protected:
+  HudPicture() {
+    Graphics::Open();
+    Graphics::AmbientLight() = kWhite;
+  }
+
+  void Screenshot(const std::string& name) {
+    RunFrames(2);
+    support::SaveScreenshot(Graphics::Capture(), "hud_" + name);
+  }
+
+  Rect PlayingSurface() const {
+    Vec2 low(1e6f), high(-1e6f);
+    for (const physics::PocketDescription& pocket : shots->Table().pockets) {
+      const Vec2 point = rig->GetCurrentCamera()->WorldToScreen(physics::AtHeight(pocket.center, 0));
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
+
+  void ExpectToFitEveryScreen(Game game) {
+    for (const glm::ivec2 size : {glm::ivec2(1024, 768), {2400, 1080}, {1280, 720}}) {
+      Screen::SetSize(size.x, size.y);
+      const float usage = size.x * 720.f / 1280 / size.y;
+      rig->AdaptScreen(usage < 1 ? ScreenAdaptType::WidthTooSmall : ScreenAdaptType::Default, usage);
+      Screenshot(fmt::format("{}_{}", NameOf(game), size.x));
+      RecordProperty(fmt::format("draw_calls_{}", size.x), Graphics::DrawCalls());
+      EXPECT_LE(Graphics::DrawCalls(), 60);
+
+      const Rect surface = PlayingSurface();
+      for (const Ref<Graphic>& graphic : hud->GetObject().GetAllInChildren<Graphic>(false)) {
+        const Ref<SceneObject> object = &graphic->GetObject();
+        if (object->GetInParents<RectMask>()) continue;
+        const Vec2 a = ScreenPoint(object, {0, 0}), b = ScreenPoint(object, {1, 1});
+        const Vec2 low = glm::min(a, b), high = glm::max(a, b);
+        SCOPED_TRACE(fmt::format("{} at {}", object->Path(), size.x));
+        EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= size.x && high.y <= size.y);
+        EXPECT_TRUE(high.x < surface.x || low.x > surface.Max().x || low.y > surface.Max().y);
+      }
+    }
+  }
+};
+
+TEST_F(HudPicture, EightBallLeavesTheTableFree) {
+  StartTurn(Game::EightBall);
+  eightball::EB_TableItem::Instance().m_iPlayerIndexOfSmallNumBalls = 0;
+  for (const int ball : {3, 12, 14}) Model().SetBallIntoPocket(ball);
+  hud->RefreshPlayerBallInfo();
+  hud->SetPlayerTimer(Hud::kOwnSeat, 22, 30, true);
+  drag->SetTargetBall(&View(0));
+  spin->m_fSideRadiusPercent = 0.45f;
+  spin->m_fSideAngle = 130;
+  hud->GetPowerBar()->Press();
+  hud->GetPowerBar()->PullTo(0.62f);
+  ExpectToFitEveryScreen(Game::EightBall);
+
+  hud->GetPowerBar()->ResetPowerPos();
+  spin->Show();
+  Screenshot("spin");
+  spin->Hide();
+
+  EnterPrivateRoom().EndTime = kStartUtc + 1750;
+  Model().SubPlayerNode(1);
+  drag->SetTargetBall(nullptr);
+  scene->OneGameEnd();
+  hud->Show();
+  hud->ShowMainMenu(true);
+  Screenshot("private_room");
+}
+
+TEST_F(HudPicture, SnookerLeavesTheTableFree) {
+  StartTurn(Game::Snooker);
+  SnookerPlayer(Hud::kOwnSeat).m_iGameScore = 8;
+  SnookerPlayer(Hud::kOwnSeat).m_iHighestComboRecord = 47;
+  SnookerPlayer(Hud::kOtherSeat).m_iGameScore = 124;
+  SnookerPlayer(Hud::kOtherSeat).m_iHighestComboRecord = 104;
+  snooker::SNK_TableItem::Instance().iPlayerNextBallIndex = snooker::SNK_TableItem::kAnyColorOn;
+  snookerHud->RefreshPlayerScore();
+  snookerHud->ShowPlayerHighestScore();
+  snookerHud->RefreshPlayerBallInfo(Hud::kOwnSeat);
+  snookerHud->SurrenderCounter();
+  hud->SetPlayerTimer(Hud::kOwnSeat, 5, 30, true);
+  ExpectToFitEveryScreen(Game::Snooker);
+
+  hud->SetNetTimeDelay(620);
+  hud->ShowMainMenu(true);
+  snookerHud->OnClick_Record(Hud::kOwnSeat);
+  snookerHud->OnClick_Record(Hud::kOtherSeat);
+  match->placeIsFree = false;
+  drag->SetTargetBall(&View(0));
+  drag->PickUp();
+  drag->DragBy({0, 0});
+  Screenshot("snooker_popups");
+}
+
+}  // namespace
+}  // namespace games::match
