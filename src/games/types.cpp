@@ -2,12 +2,15 @@
 
 #include "games/eightball/chat.h"
 #include "games/eightball/hud.h"
+#include "games/eightball/screens.h"
 #include "games/eightball/table_view.h"
 #include "games/match/chat/chat_types.h"
+#include "games/match/screens/screen_types.h"
 #include "games/match/table/table_types.h"
 #include "games/shared/types.h"
 #include "games/snooker/chat.h"
 #include "games/snooker/hud.h"
+#include "games/snooker/screens.h"
 #include "games/snooker/table_view.h"
 
 namespace games {
@@ -17,6 +20,9 @@ void RegisterGameTypes() {
   match::RegisterTableTypes();
   eightball::RegisterTableTypes();
   snooker::RegisterTableTypes();
+  match::RegisterScreenTypes();
+  eightball::RegisterScreenTypes();
+  snooker::RegisterScreenTypes();
   match::RegisterChatTypes();
   eightball::RegisterChatTypes();
   snooker::RegisterChatTypes();

@@ -1,0 +1,58 @@
+// A player's figures, and the props that can be thrown at the opponent.
+#pragma once
+
+#include "games/match/screens/screen_parts.h"
+
+namespace games::match {
+
+/// Throws one prop at the player of its card, and then has to cool down.
+class PropButton : public Component {
+ public:
+  static constexpr float COLDING_TIME = 5;  ///< Real seconds.
+
+  /// 1 to 6 are the ordinary props and 7 to 12 the VIP ones; any other changes nothing.
+  void SetEmotionType(int type);
+
+  int FaceID = 0;
+  int LocalTablePos = 0;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override { Refresh(); }
+  void OnUpdate() override;
+  void Throw();
+  void Refresh();
+
+  std::optional<double> m_fLastSendTime;  ///< While it is cooling down.
+};
+
+struct PlayerCardProfile {
+  const char* body;  ///< The path from a card to the object that holds its parts.
+  int gamesText;     ///< Game texts.
+  int winRateText;
+};
+
+/// Goes on a template with the cards "Self" and "Other", and hides that.
+class PlayerCard : public Component {
+ public:
+  void Show(int localSeat);
+  void Hide();
+
+  static void Describe(Type<PlayerCard>& type);
+
+ protected:
+  explicit PlayerCard(PlayerCardProfile profile) : m_profile(profile) {}
+
+  /// After the common parts have been filled.
+  virtual void ShowExtras(SceneObject& body, const MatchPlayer& player) = 0;
+
+ private:
+  void OnCreate() override;
+  void Fill(SceneObject& body, const MatchPlayer& player);
+
+  const PlayerCardProfile m_profile;
+  PerSeat<Ref<SceneObject>> m_cards;
+  bool m_bPointerDownClose = false;
+};
+
+}  // namespace games::match

@@ -1,0 +1,64 @@
+#include "games/snooker/screens.h"
+
+#include "engine/core/text/format.h"
+#include "framework/common/common_method.h"
+#include "games/snooker/game_animations.h"
+#include "games/snooker/table_item.h"
+
+namespace games::snooker {
+namespace {
+
+/// A badge with no points stays hidden.
+void ShowPoints(SceneObject& badge, std::string_view label, int points) {
+  badge.At<Text>(label)->SetText(std::to_string(points));
+  badge.SetActive(points > 0);
+}
+
+}  // namespace
+
+std::span<const match::LossTexts> SNK_GameResult::Texts() const {
+  static constexpr match::LossTexts kTexts[] = {
+      {.lossType = LT_FOUL_ONLY_BLACK, .winnerBanner = 17, .loserBanner = 16},
+      {.lossType = LT_SURRENDER, .winnerBanner = 12, .loserBanner = 24, .rowTip = 22},
+      {.lossType = LT_TIME_OUT, .winnerBanner = 13, .loserBanner = 14, .rowTip = 21}};
+  return kTexts;
+}
+
+void SNK_GameResult::OnCreate() {
+  ResultPanel::OnCreate();
+  OfferButton("change", [this] { OnClick_ChangeTable(); });
+}
+
+void SNK_GameResult::InvokeShow() {
+  CallAfter(2, [this] { Show(); });
+}
+
+int64_t SNK_GameResult::ShownMoney(const match::Outcome& outcome) const {
+  return std::ranges::max(outcome.record.liShowMoneyResult);
+}
+
+void SNK_GameResult::ShowExtras(const match::Outcome&) {
+  for (const int side : {match::kOwnSide, match::kOtherSide}) {
+    const auto player = SNK_TableItem::Instance().LocalPlayer<SNK_PlayerNode>(side);
+    if (!player) continue;
+    ShowPoints(*Row(side).At("combo_snooker/SkorTinggi"), "Text", player->m_iGameScore);
+    SceneObject& highestBreak = *Row(side).At("combo_snooker/combo");
+    ShowBreakBand(highestBreak, player->m_iHighestComboScore);
+    ShowPoints(highestBreak, "combo_num_text", player->m_iHighestComboScore);
+  }
+}
+
+void SNK_PlayerDetailLayer::ShowExtras(SceneObject& body, const match::MatchPlayer& player) {
+  const bool own = &player == match::PlayerAt(match::kOwnSide).get();
+  const std::string id = own ? std::to_string(player.iUserID) : CommonMethod::GetHideIDString(player.iUserID);
+  body.At<Text>("Text_ID")->SetText(Format("ID:{0}", id));
+}
+
+void RegisterScreenTypes() {
+  RegisterDerived<SNK_GameAniLayer, match::GameAnimations>("SNK_GameAniLayer");
+  RegisterDerived<SNK_GameResultManage, match::ResultScreens>("SNK_GameResultManage");
+  RegisterDerived<SNK_MatchLayer, match::MatchingScreen>("SNK_MatchLayer");
+  RegisterDerived<SNK_PlayerDetailLayer, match::PlayerCard>("SNK_PlayerDetailLayer");
+}
+
+}  // namespace games::snooker
