@@ -1,5 +1,6 @@
 #include "module/types.h"
 
+#include "content/types.h"
 #include "engine/anim/types.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/sound.h"
@@ -29,6 +30,7 @@ void RegisterTypes() {
   physics::RegisterPhysicsTypes();
   games::RegisterGameTypes();
   lua::RegisterLuaTypes();
+  content::RegisterContentTypes();
 }
 
 }  // namespace module

@@ -1,6 +1,7 @@
 // The fixture of tests that use the module's own packed content. Their program links `packed_content`.
 #pragma once
 
+#include "content/packages/file_system.h"
 #include "engine/assets/assets.h"
 #include "framework/resources/asset_loader.h"
 #include "module/types.h"
@@ -16,6 +17,19 @@ class ContentTest : public CanvasTest {
   static engine::Ref<engine::SceneObject> Instantiate(std::string_view name,
                                                       engine::Ref<engine::SceneObject> parent = {}) {
     return engine::Assets::Get<engine::Template>(name)->Instantiate(parent);
+  }
+
+  /// Starts the package registry, and loads the class scripts of "Default" and of the attached packages.
+  void SetUpPackages() {
+    using content::FileSystem;
+    for (const auto step : {&FileSystem::Init, &FileSystem::SetUpDefaultDLCEnv, &FileSystem::SetUpAttachDLCEnv}) {
+      const engine::Task<> task = (FileSystem::Get().*step)();
+      ASSERT_TRUE(AwaitOutside([&] { return task.IsDone(); }));
+      ASSERT_EQ(task.ErrorText(), "");
+    }
+    std::vector<std::string> errors = TakeLogged(engine::LogLevel::Error);
+    std::erase_if(errors, [](const auto& error) { return error.starts_with("DownloadableContent CreateDLC"); });
+    for (const std::string& error : errors) engine::Log::Error(error);
   }
 
   /// Fills the asset cache as a scene does when it starts: `LoadLabels({"common", "8ball"})`.

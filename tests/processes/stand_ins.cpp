@@ -66,7 +66,7 @@ Value ClientProcess::ReturnRecord() {
 
 ServedContent::ServedContent(const std::map<std::string, std::string>& sources) {
   module::RegisterTypes();
-  WriteTextFile(m_folder / "assets/pack.json", R"({"platform": "Android", "appVersion": "1.0"})");
+  WriteTextFile(m_folder / "assets/pack.json", R"({"platform": "Android", "appVersion": "1"})");
   for (const auto& [name, text] : sources) WriteTextFile(m_folder / "assets" / name, text);
   const Bytes key = packer::ReadOrMakeSigningKey(Folders::Packaged() / "../../content_signing.key");
   packer::Pack({.assets = m_folder / "assets", .output = Folder(), .signingKey = key});

@@ -16,13 +16,17 @@ CatalogSet& Set() { return Service<CatalogSet>(); }
 BundleStore& Store() { return Service<BundleStore>(); }
 bool IsRemote() { return !Store().remoteAddress.empty(); }
 
-/// The server's main catalog or, with another extension, a file that goes with it.
-Task<Bytes> FetchMain(std::string extension, double timeout) {
-  const std::string file = Path(Set().MainFile()).replace_extension(extension);
-  const auto request = WebRequest::Get(Store().AddressOf(file, false), timeout);
+Task<Bytes> Fetch(std::string file, std::string address, double timeout) {
+  const auto request = WebRequest::Get(address, timeout);
   co_await request;
   if (request->Failed()) throw AssetError("Cannot fetch {}: {}", file, request->ErrorText());
   co_return request->Response().body;
+}
+
+/// The server's main catalog or, with another extension, a file that goes with it.
+Task<Bytes> FetchMain(const std::string& extension, double timeout) {
+  const std::string file = Path(Set().MainFile()).replace_extension(extension);
+  return Fetch(file, Store().AddressOf(file, false), timeout);
 }
 
 Task<bool> HasChanged(std::shared_ptr<const Catalog> catalog) {
@@ -76,11 +80,18 @@ Task<> Catalogs::Update(std::vector<std::string> ids) {
   }
 }
 
+Task<> Catalogs::UpdateMainFrom(std::string address) {
+  if (Store().rewrite) address = Store().rewrite(address, false);
+  const Bytes file = co_await Fetch(Set().MainFile(), address, kCatalogTimeout);
+  Set().UpdateMain(file);
+}
+
 Task<> Catalogs::Add(Path file) { return Update({file.string()}); }
 
 std::vector<std::shared_ptr<const Catalog>> Catalogs::Registered() { return Set().Registered(); }
 std::shared_ptr<const Catalog> Catalogs::Find(std::string_view id) { return Set().Find(id); }
 std::shared_ptr<const Catalog> Catalogs::Read(const Path& file) { return Set().Read(file, ReadFile(file)); }
+std::shared_ptr<const Catalog> Catalogs::Read(std::string id, ByteView file) { return Set().Read(std::move(id), file); }
 
 std::vector<Location> Catalogs::Locate(std::string_view key, const std::type_info& type) {
   std::vector<Location> locations = Set().Locate(key);

@@ -27,6 +27,8 @@ class Catalogs {
   static Task<std::vector<std::string>> CheckForUpdates();
   /// Reads them from their sources again.
   static Task<> Update(std::vector<std::string> ids);
+  /// Updates the main catalog from an address of the caller's, which passes through the rewrite.
+  static Task<> UpdateMainFrom(std::string address);
   /// Registers a catalog file, with its path as its id.
   static Task<> Add(Path file);
   static std::vector<std::shared_ptr<const Catalog>> Registered();
@@ -34,6 +36,7 @@ class Catalogs {
   static std::shared_ptr<const Catalog> Find(std::string_view id);
   /// Checks and reads a catalog file without registering it. Throws an Error.
   static std::shared_ptr<const Catalog> Read(const Path& file);
+  static std::shared_ptr<const Catalog> Read(std::string id, ByteView file);
 
   // Locations
 

@@ -6,7 +6,7 @@ namespace standins {
 namespace {
 
 constexpr std::string_view kRoot = "/update/";
-constexpr char kFirstRelease[] = "1.0.1.0.0/Default";
+constexpr char kFirstRelease[] = "1.1.0.0/Default";
 
 }  // namespace
 

@@ -28,7 +28,7 @@ class ContentFiles {
   /// For a start record's szResourceUrl and the setting "cdn".
   std::string Address() const;
 
-  /// A folder that the packer wrote. `version` is like "1.0.2.0.0"; without it, for all that have none of their own.
+  /// A folder that the packer wrote. `version` is like "1.2.0.0"; without it, for all that have none of their own.
   void Serve(const Path& packed, const std::string& version = {});
   /// A file that the packer does not write, by its name: a ".ver.txt", the hot-update settings, release notes.
   void Publish(const std::string& name, std::string text);

@@ -1,0 +1,83 @@
+// Keeps one package's catalog up to date with the content server.
+#pragma once
+
+#include "content/packages/downloadable_content.h"
+
+namespace content {
+
+/// A catalog has four copies: the packaged one; the local one, which is loaded; the remote one; and the mirror, the
+/// newest remote one seen, by which a download is sized. "Default" and the attached packages share the engine's main
+/// catalog, and load no local copy. Without a content server there is never anything to update. Owned by shared_ptr.
+class AACatalogUtil : public Object {
+ public:
+  /// The bundles that do not ship with the app; empty after a failure.
+  using Keys = std::optional<std::vector<std::string>>;
+
+  static std::string GetMainCatalogName();
+  /// The suffix is a package's name, or empty for the main catalog.
+  static std::string AssembleCatalogName(std::string_view suffix);
+  /// From the default package's "Configs/appConfigs"; -1 when that does not say.
+  static int32_t GetLocalResVersion();
+
+  AACatalogUtil(const std::string& name, Path workingDir, const DownloadableContent& dlc);
+
+  bool IsDefault() const { return m_packageName == DownloadableContent::sDefaultDLCName; }
+  bool IsAttach() const { return m_attached; }
+  std::string GetWorkingDir() const { return mWorkingDir; }
+  const std::string& GetCatalogName() const { return mCatalogName; }
+  std::string GetLocalCatalogPath() const { return JoinInside(mWorkingDir, mCatalogName); }
+  std::string GetLocalHashPath() const;
+  std::string GetMirroredCatalogPath() const { return JoinInside(mWorkingDir / "Mirror", mCatalogName); }
+  std::string GetRemoteCatalogPath() const;
+
+  /// Registers the local copy, which comes from the packaged one or else from the server if it is missing.
+  Task<bool> InitCatalogAsync();
+  /// Makes the local copy the same as the remote one.
+  Task<bool> UpdateCatalogAsync();
+  std::shared_ptr<AsyncOperationWrap> CoInitCatalog();
+  std::shared_ptr<AsyncOperationWrap> CoUpdateCatalog();
+  /// Lets go of the load; the catalog stays registered.
+  void UnloadCatalog();
+
+  /// Works out GetDownloadSize: bytes, or -1 when the check has not run or failed.
+  Routine CheckUpdateInfo() { return Keeping(shared_from_this(), CheckUpdateInfoImpl()); }
+  int64_t GetDownloadSize() const { return mSize; }
+  /// Works out the two flags, which keep their values when the server does not say.
+  Routine CheckForceUpdate() { return Keeping(shared_from_this(), CheckForceUpdateImpl()); }
+  bool CanUpdateRes() const { return mCanUpdateRes; }
+  bool IsForceUpdate() const { return mIsForceUpdate; }
+  /// Puts the remote catalog into use.
+  Task<Keys> UpdateCatalog();
+
+  static void Describe(Type<AACatalogUtil>& type);
+
+ private:
+  bool UsesMainCatalog() const { return IsDefault() || IsAttach(); }
+  Task<bool> EnsureLocalCatalog();
+  void CopyLocalCatalogToMirror() const;
+  Task<bool> UpdateMirror();
+  int64_t CalcDownLoadSize() const;
+  Routine CheckUpdateInfoImpl();
+  Routine CheckForceUpdateImpl();
+  void ReadVersionFile(std::string_view text);
+
+  std::string m_packageName;
+  bool m_attached;
+  std::string mCatalogName;
+  Path mWorkingDir;
+  bool mCanUpdateRes = false;
+  bool mIsForceUpdate = false;
+  int64_t mSize = -1;
+  LoadHandle mLoadOp;
+};
+
+class InitCatalogOperation : public AsyncOperationWrap {
+ public:
+  explicit InitCatalogOperation(AACatalogUtil& util) : AsyncOperationWrap(util.InitCatalogAsync()) {}
+
+  static void Describe(Type<InitCatalogOperation>& type) {
+    type.Base<AsyncOperationWrap>().Constructor<AACatalogUtil&>();
+  }
+};
+
+}  // namespace content
