@@ -11,8 +11,10 @@
 #include "framework/types.h"
 #include "games/types.h"
 #include "lua/types.h"
+#include "media/types.h"
 #include "net/types.h"
 #include "physics/register_types.h"
+#include "ui/types.h"
 
 namespace module {
 
@@ -31,6 +33,8 @@ void RegisterTypes() {
   games::RegisterGameTypes();
   lua::RegisterLuaTypes();
   content::RegisterContentTypes();
+  media::RegisterMediaTypes();
+  ui::RegisterUiTypes();
 }
 
 }  // namespace module

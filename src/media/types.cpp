@@ -1,0 +1,7 @@
+#include "media/types.h"
+
+namespace media {
+
+void RegisterMediaTypes() {}
+
+}  // namespace media

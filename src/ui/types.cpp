@@ -1,0 +1,7 @@
+#include "ui/types.h"
+
+namespace ui {
+
+void RegisterUiTypes() {}
+
+}  // namespace ui
