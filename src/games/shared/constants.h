@@ -8,6 +8,8 @@ namespace games::shared {
 
 inline constexpr int kEightBallGameId = 1009;
 inline constexpr int kSnookerGameId = 37;
+/// One of the two that the billiards lobby offers.
+constexpr bool IsBilliardsGame(int gameId) { return gameId == kEightBallGameId || gameId == kSnookerGameId; }
 
 /// Agent ids.
 enum class Agent { GP = 110000, Official = 120000 };

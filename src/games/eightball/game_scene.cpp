@@ -1,0 +1,43 @@
+#include "games/eightball/game_scene.h"
+
+#include "framework/resources/asset_util.h"
+#include "framework/state/globe_data.h"
+#include "games/eightball/logic_mediator.h"
+#include "games/eightball/rule_layer.h"
+#include "games/eightball/send_msg.h"
+
+namespace games::eightball {
+
+EB_GameScene::EB_GameScene()
+    : MatchScene({.loadingScreen = shared::BLD_LoadingLayer::ShowType::ST_8BALL,
+                  .atlases = {"common_ui", "A_Game_FaceAniIcon_ui_res", "A_Game_GetAward_ui_res", "8ball_PlayerDetail_ui_res",
+                              "8ball_Main_ui_res", "8ball_Combo_ui_res", "8ball_spralt_game_comm_ui_res",
+                              "8ball_CommPop_ui_res", "8ball_Chat_ui_res"},
+                  .ballDrag = {"8ball_BallMove"},
+                  .hud = {"8ball_GameMain_UI", "EB_GameMainUI"},
+                  .chatBubbles = {"8ball_ChatTextTip", "ChatBubbles"},
+                  .props = {nullptr, "PropLayer"},
+                  .playerCard = {"8ball_GameUserInfo_Layer", "EB_PlayerDetailLayer"},
+                  .matching = {"8ball_Match_Layer", "EB_MatchLayer"},
+                  .chat = {"8ball_Chat_UI", "EB_ChatLayer"},
+                  .spin = {"8ball_SetBallSide_Layer", "SpinPanel"},
+                  .result = {nullptr, "EB_GameResultManage"},
+                  .animations = {nullptr, "EB_GameAniLayer"}}) {}
+
+bool EB_GameScene::IsFdMode() { return GlobeData::GetInstance().IsFdGame(); }
+
+EB_LogicMediator& EB_GameScene::Controller() const { return static_cast<EB_LogicMediator&>(*m_controller); }
+
+std::shared_ptr<match::MatchSender> EB_GameScene::CreateModels() {
+  GdUtil::Init<EB_PlayerNode, EB_TableItem, EB_GlobalParams>();
+  return std::make_shared<EB_SendMsg>();
+}
+
+std::shared_ptr<match::MatchFlow> EB_GameScene::CreateController() { return std::make_shared<EB_LogicMediator>(*this); }
+
+void EB_GameScene::PlaceRuleLayer() {
+  constexpr const char* kKey = "8ball_Rule_Layer";
+  if (AssetUtil::GetAsset(kKey)) Controller().m_ruleLayer = Place<EB_RuleLayer>(50, kKey, "Rule_Layer");
+}
+
+}  // namespace games::eightball

@@ -1,0 +1,59 @@
+// Eight-ball's controller: groups, runs of pots, the re-rack, and the branches of private rooms.
+#pragma once
+
+#include "games/eightball/table_item.h"
+#include "games/match/flow/match_command.h"
+#include "games/match/flow/match_flow.h"
+
+namespace games::eightball {
+
+class EB_GameMainUI;
+class EB_RuleLayer;
+
+using EB_LogicCommand = match::MatchCommand;
+using EB_HttpLogicCommand = match::MatchHttpCommand;
+
+class EB_LogicMediator : public match::MatchFlow {
+ public:
+  explicit EB_LogicMediator(match::MatchScene& scene);
+  /// Empty unless eight-ball is running.
+  static Ref<EB_LogicMediator> GetInstance() { return MatchFlow::GetInstance().As<EB_LogicMediator>(); }
+
+  bool IsCueBallRestricted() const override { return !Table().m_bFirstRealShoot; }
+
+  Ref<EB_RuleLayer> m_ruleLayer;  ///< May be missing from the content.
+
+ private:
+  void HandleHitServer(ByteView msg) override;
+  TurnOpening OpenOwnTurn(const match::HitServerDef& turn) override;
+  TurnOpening OpenOtherTurn(const match::HitServerDef& turn) override;
+  void HighlightBallsOn() override;
+  void OnShot() override { Model().CheckCan8IntoPocket(); }
+  void CallBack_BallToPocketBottom(int ballId) override;
+  void CallBack_AllBallsStop() override;
+
+  void HandleGameStart(ByteView msg) override;
+  void HandleAgainLogin(ByteView msg) override;
+  void ShowHudForGame() override;
+  void OnTooFewCoins() override { WarnAndQuit(Tips::lackOfGoldRecharge, match::QuitType::QT_QUIT_GAME); }
+
+  void HandleGameInfoRes(const GameInfoResDef& info) override;
+  void ShowWaiting() override;
+  void PrepareRegame() override;
+  void PlayStartAnimation() override;
+  void OnSeatChanged(int localSeat, bool taken) override;
+  void ShowRuleLayer() override;
+  void HideRuleLayer() override;
+  bool HandleKickOutServer(int result) override;
+  void CallBackAuthenResOK() override { Log::Info("auth success"); }
+  void HandleServiceReloadNotice() override {}
+
+  void CountPot(int ballId);
+  /// Gives the run that the pot starts from; nothing when it decides no groups.
+  std::optional<int> AssignGroups(int ballId);
+  static bool IsPrivateRoom();
+  static EB_TableItem& Model() { return EB_TableItem::Instance(); }
+  EB_GameMainUI& Hud() const;
+};
+
+}  // namespace games::eightball

@@ -1,0 +1,68 @@
+#include "games/match/flow/match_command.h"
+
+#include "games/match/flow/events.h"
+#include "games/match/flow/match_table.h"
+#include "net/login/requests.h"
+
+namespace games::match {
+namespace {
+
+constexpr float kProbeSeconds = 5;
+constexpr int kProbesUnanswered = 3;
+
+}  // namespace
+
+void MatchCommand::HandleNetMsg(int msgType, ByteView msg, const std::string& key) {
+  if (msgType == MatchMessage::kGameStart || msgType == AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG) {
+    MatchTable::Instance().GameState = A_GAME_START;
+  } else if (msgType == MatchMessage::kGameResult) {
+    MatchTable::Instance().GameState = A_ONE_GAME_END;
+    // cIfLeaveTable opens both games' results.
+    ByteReader result(msg);
+    XConvert::ToObject<MsgHeadDef>(result);
+    if (result.Read<int8_t>() == AfterGame::kAnotherTable) m_bSitWhenChangeTable = false;
+  } else {
+    AG_LogicCommand::HandleNetMsg(msgType, msg, key);
+  }
+}
+
+void MatchCommand::HandleInsideMsg(const std::string& msgType, const MsgContent& content) {
+  if (msgType == GameDefine::CLOSE_CONNECT) return CloseConnect();
+  if (msgType == GameDefine::TRY_CONNECT) return TryConnet();
+  if (msgType == GameDefine::CLICK_CONTINUE) {
+    MatchTable::Instance().GameState = A_GAME_NO;
+    return;
+  }
+  if (msgType == kSocketLinkSuccess) StartNetTest(kProbeSeconds, kProbesUnanswered);
+  if (msgType == kSocketClose || msgType == kSocketError || msgType == kSocketNotLink || msgType == kSocketProxyNotLink) {
+    StopNetTest();
+  }
+  AG_LogicCommand::HandleInsideMsg(msgType, content);
+}
+
+void MatchCommand::CloseConnect() {
+  MatchTable::Instance().GameState = A_GAME_NO;
+  AG_LogicCommand::CloseConnect();
+  m_reconnect.Stop();
+}
+
+void MatchCommand::TryConnet() {
+  MatchTable::Instance().GameState = A_GAME_NO;
+  m_reconnect.Stop();
+  // In the next frame, so that the loading box is on the screen while the connect blocks.
+  m_reconnect = CallAfter(0, [this] { ChangeConnect(); });
+}
+
+void MatchHttpCommand::HandleNetMsg(int msgType, ByteView msg, const std::string&) {
+  if (msgType == HttpMsgType::HANDLE_USER_RELIEF) InsideMsgUtil::SendInsideMsg(GameDefine::HANDLE_GET_RELIEF, ToBytes(msg));
+}
+
+void MatchHttpCommand::HandleInsideMsg(const std::string& msgType, const MsgContent& content) {
+  const auto* detail = content.Find<SocketDetailInfo>();
+  if (!detail || (msgType != kSocketNotLink && msgType != kSocketError)) return;
+  Log::Error(detail->errorContent);
+  // Relief is all that a match asks the login server for. Without an answer its loading box would stay for ever.
+  InsideMsgUtil::SendInsideMsg(GameDefine::HANDLE_GET_RELIEF, XConvert::ToByte(int32_t{-1}));
+}
+
+}  // namespace games::match

@@ -1,0 +1,30 @@
+// The protocol side of a match, which hears every message before the controller does.
+#pragma once
+
+#include "framework/table/ag_logic_command.h"
+#include "games/prelude.h"
+
+namespace games::match {
+
+class MatchCommand : public AG_LogicCommand {
+ public:
+  void HandleNetMsg(int msgType, ByteView msg, const std::string& key) override;
+  void HandleInsideMsg(const std::string& msgType, const MsgContent& content) override;
+  /// Also calls off a reconnect that is pending.
+  void CloseConnect() override;
+
+ private:
+  void TryConnet();
+
+  Job m_reconnect;
+};
+
+/// Hands the login server's answer about relief to the controller.
+class MatchHttpCommand : public IGameLogicCommand {
+ public:
+  void HandleNetMsg(int msgType, ByteView msg, const std::string& key) override;
+  void HandleInsideMsg(const std::string& msgType, const MsgContent& content) override;
+  void UpdateFiftyMs() override {}
+};
+
+}  // namespace games::match

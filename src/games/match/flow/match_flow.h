@@ -1,0 +1,223 @@
+// The controller of a match: it hears the server, the shot engine and the views, and tells the views what to show.
+// Its work lies in match_flow.cpp (routing), _link (the connection and the exits), _games (seats, start and result),
+// _turns (turns and the own shot) and _relays (what the other player does).
+#pragma once
+
+#include "framework/session/base_game_logic_mediator.h"
+#include "games/match/flow/match_controller.h"
+#include "games/match/flow/match_sender.h"
+#include "games/match/flow/match_table.h"
+#include "physics/physics_manager.h"
+
+namespace games::shared {
+class BLD_SetLayer;
+}
+
+namespace games::match {
+
+class CueBallView;
+class CueView;
+class MatchScene;
+class TableView;
+
+/// A way out that has been decided on. From then on the controller hears nothing more.
+enum class QuitType { QT_NONE, QT_QUIT_GAME, QT_QUIT_TO_LOGIN, QT_QUIT_GAME_NO_MONEY };
+
+/// While an animation runs, incoming messages are held back by one lock, which does not count.
+class MatchFlow : public BaseGameLogicMediator, public MatchController, public physics::IShotGame {
+ public:
+  static constexpr float kLeastPower = 0.03f;
+
+  /// Empty outside a match.
+  static Ref<MatchFlow> GetInstance();
+
+  void HandleNetMsg(int msgType, ByteView msg, const std::string& key) override;
+  void HandleInsideMsg(const std::string& msgType, const MsgContent& content) override;
+
+  physics::PhysicsManager& Physics() const;
+  MatchTable& Table() const { return MatchTable::Instance(); }
+  /// Whether a cue ball in hand is held behind the head string, or in the D.
+  virtual bool IsCueBallRestricted() const = 0;
+
+  /// Plays a shot: the own one, or one whose keyframes have been received. False for too little power.
+  bool PlayerShoot(float power, bool received);
+
+  void QuitGame() override;
+  void QuitGameToLogin() override;
+  void QuitGameWithNoMoney();
+  void BackToLobby(OrbelBackCocosDataDef record);
+  void RetryConnect();
+  void CallBack_OnBackGround();
+  void CallBack_OnForeGround(double secondsAway);
+  /// Asks the login server for coins; the answer comes as HANDLE_GET_RELIEF.
+  void TryGetAlms();
+
+  // The views' reports
+  void CallBack_StickMoving(Vec3 cuePosition) override;
+  void CallBack_StickSyncNetOK(bool fromHitRequest) override;
+  void CallBack_ShootOnWhiteBall(float power) override { Physics().ShootOnWhiteBall(power); }
+  void CallBack_CameraViewToSitckOK() override;
+  void CallBack_CameraViewToLookOK(bool shoot) override;
+  void CallBack_ShowBallSideOK() override { Sender().UnLockMsg(); }
+  void CallBack_WhiteBallSyncNetOK(Vec3 position, int moveState) override;
+  void CallBack_MoveWhiteBall_OnBegin() override;
+  bool CallBack_MoveWhiteBall_OnDrag(Vec2 screenDelta) override;
+  bool CallBack_MoveWhiteBall_OnEnd(Vec3 posNew, Vec3 posOld) override;
+  void CallBack_GameStart() override;
+  void ShowPlayerDetailInfo(int localSeat) override;
+  void CallBack_SendFaceAni(int prop, int localSeat) override;
+  void CallBack_ChatQuickWord(int index) override;
+  void CallBack_ChatFaceAni(int index) override;
+  bool IsShowingGuide() override { return false; }
+  bool IsNowPlayerCanFirstHitBall(int ballId) const override { return Table().IsNowPlayerCanFirstHitBall(ballId); }
+  void SendMoveStickInfo(Vec3 direction) override { Sender().SendMoveStickInfo(direction); }
+
+  // The shot engine's
+  void CallBack_PhysicOneShootFirstHit(int firstHit) override { Table().SetOneShootFirstHiting(firstHit); }
+  void CallBack_PhysicAllBallStop(int firstHit, int64_t ticks, int64_t pureTicks) override;
+  int GetNowPlayerFirstAimBall() override { return Table().GetNowPlayerFirstAimBall(); }
+
+  QuitType MustQuitType = QuitType::QT_NONE;
+  Ref<shared::BLD_SetLayer> m_setLayer;
+
+  // For whoever follows the match from outside.
+  Event<const HitServerDef&> TurnStarted;
+  Event<> ShotEnded;  ///< Every ball is where the next turn finds it.
+
+ protected:
+  struct Profile {
+    const char* name;        ///< For the log.
+    const char* quitButton;  ///< The sprite that confirms leaving.
+    int timeOutText;         ///< The game text that counts time-outs.
+  };
+
+  /// What a turn begins with, for the player at this screen.
+  struct TurnOpening {
+    int tip = 0;  ///< A game text; 0 for none.
+    bool cueBallInHand = false;
+  };
+
+  MatchFlow(MatchScene& scene, Profile profile);
+
+  // What each game decides
+
+  /// Reads its own record, and calls StartTurn.
+  virtual void HandleHitServer(ByteView msg) = 0;
+  virtual TurnOpening OpenOwnTurn(const HitServerDef& turn) = 0;
+  virtual TurnOpening OpenOtherTurn(const HitServerDef& turn) = 0;
+  virtual void HighlightBallsOn() = 0;
+  /// Before the report that the clock has started.
+  virtual void OnTurnShown() {}
+  /// The own shot or a received one is about to be played.
+  virtual void OnShot() {}
+  /// In the replay; also for the cue ball.
+  virtual void CallBack_BallToPocketBottom(int ballId) = 0;
+  virtual void CallBack_AllBallsStop() = 0;
+  virtual void HandleHitResult(ByteView msg);
+
+  /// Each reads its own record, and calls the matching step below.
+  virtual void HandleGameStart(ByteView msg) = 0;
+  virtual void HandleAgainLogin(ByteView msg) = 0;
+  virtual void ShowHudForGame() = 0;
+  /// Before the result screens show.
+  virtual void OnGameResult(ByteView /*msg*/) {}
+  virtual void CallBack_GameContinue(const std::string& choice);
+  virtual void OnTooFewCoins() = 0;
+
+  virtual void HandleGameInfoRes(const GameInfoResDef& info);
+  /// Where the player waits for a game to start.
+  virtual void ShowWaiting();
+  virtual void PrepareRegame();
+  virtual void PlayStartAnimation();
+  /// A player has come or gone while the matching screen is not showing.
+  virtual void OnSeatChanged(int /*localSeat*/, bool /*taken*/) {}
+  virtual void ShowRuleLayer() = 0;
+  virtual void HideRuleLayer() = 0;
+  /// False when the base mediator is not to hear of it.
+  virtual bool HandleKickOutServer(int result);
+  /// The game among whose servers the one that holds the account is looked for.
+  virtual int ServerListGameId() const;
+  virtual void ClearAll(bool clearGameResult);
+
+  // The steps that they share
+
+  /// Takes who shoots and the run, and clears what the last turn showed.
+  void BeginTurn(const HitServerDef& turn);
+  void StartTurn(const HitServerDef& turn, bool firstShoot);
+  void StartGame(const GameStartServerDef& start);
+  /// Racks, shows the table, and resets the model to the snapshot's common fields.
+  void BeginRestore(const GameAgainLoginExtraDef& snapshot);
+  void PlaceCueBall(Vec3 position);
+  /// Reads every ball's pose; those that are down go to the return track.
+  void ApplyPoses(ByteReader& poses, bool moveCueBall);
+  void RestoreCue(const GameAgainLoginExtraDef& snapshot);
+  void EndShot();
+
+  void SitAgain();
+  /// Closes the connection, and says why in a timed warning that leads out of the game.
+  void WarnAndQuit(Tips reason, QuitType wayOut);
+  OrbelBackCocosDataDef ExitRecord() const;
+  void ShowTip(const std::string& text, const std::string& name = {});
+  static void ShowLoading(MsgBoxType type = MsgBoxType::MESSAGE_TIP_ANI);
+
+  /// Runs the handler of a message that the other player wrote. One that throws FormatError, which it must do before it
+  /// changes anything, or that comes outside a game, is dropped with an error in the log.
+  void HearRelayed(int msgType, const std::function<void()>& handler);
+  /// Throws FormatError unless it is on the table's bed.
+  Vec2 CheckedPlace(const Float2& place) const;
+  bool IsOwnSeat(int wireSeat) const { return Table().SeatFromWire(wireSeat) == Table().MyServerTablePos; }
+
+  void SetAimingShown(bool shown);
+  void ResumeAiming();
+  Vec3 WorldDelta(Vec2 screenDelta) const;
+  Vec3 CueBallPosition() const;
+  Vec3 CuePosition() const;
+  Ref<CueView> Cue() const;
+  Ref<CueBallView> CueBall() const;
+  Ref<TableView> View() const;
+  static MatchSender& Sender() { return *MatchSender::Instance(); }
+
+  Ref<MatchScene> m_scene;
+
+ private:
+  bool Route(int msgType, ByteView msg);
+  bool RouteTableEvent(const std::string& msgType, const MsgContent& content);
+  bool RouteSessionEvent(const std::string& msgType, const MsgContent& content);
+
+  bool HandleAuthenRes(const AuthenResDef& answer);
+  void HandleLinkFailure();
+  void TryCloseConnet_OnBackGround(bool sendClose);
+  void Reconnect();
+  void Quit(QuitType wayOut);
+  void AskToQuit();
+  void HandleGetRelief(ByteView answer);
+
+  void HandlePlayerInfo(const ClientPlayerInfoDef& info);
+  void HandlePlayerLeaveTableNotice(const PlayerLeaveTableNoticeDef& notice);
+  void HandleReadyNotice(const GamePlayerReadyNoticeDef& notice);
+  void HandleGameResult(ByteView msg);
+  void HandleUpdateLevelNotice(ByteView msg);
+  void ShowTable();
+  void EndTable();
+  void HidePanels();
+
+  void StartOwnTurn(const HitServerDef& turn, int clockStart);
+  void StartOtherTurn(const HitServerDef& turn, int clockStart);
+  void CallBack_PlayerTimeOut();
+  void PlayerShootBall(Vec3 direction, Vec2 spin, float power);
+  void ReleaseControls();
+
+  void HandleMoveStickInfo(const MoveStickInfoDef& move);
+  void HandleMoveWhiteBallInfo(const MoveWhiteBallInfoDef& move);
+  void HandleHitReq(const HitReqDef& request);
+  void HandleFaceAni(const FaceChatMsgDef& chat);
+
+  const Profile m_profile;
+  bool m_bSocketFirstSuccess = false;
+  bool m_bRetryConnect = false;
+  bool m_bEnterBackGround = false;
+  bool m_bEnterBackGroundDisConnect = false;        ///< The connection was given up in the background.
+  std::optional<AuthenResDef> m_msgAuthenWhenBlock;  ///< Says in which other game the account is held.
+};
+
+}  // namespace games::match

@@ -1,0 +1,114 @@
+// What the other player does. The server passes these messages on as they were written, so none of it is trusted.
+
+#include "games/match/flow/match_flow.h"
+#include "games/match/flow/views.h"
+
+namespace games::match {
+namespace {
+
+constexpr float kGlideSeconds = 0.5f;
+
+float Checked(float value, float low, float high) {
+  if (!(value >= low && value <= high)) throw FormatError("{} is not between {} and {}", value, low, high);
+  return value;
+}
+
+Vec3 CheckedDirection(const Float2& direction) {
+  constexpr float kLongest = 1000;
+  const Vec3 vector(Checked(direction[0], -kLongest, kLongest), 0, Checked(direction[1], -kLongest, kLongest));
+  if (Normalized(vector) == Vec3(0)) throw FormatError("the cue has no direction");
+  return vector;
+}
+
+}  // namespace
+
+void MatchFlow::HearRelayed(int msgType, const std::function<void()>& handler) {
+  try {
+    const bool tableShows = Cue() && Cue()->GetObject().Parent()->IsActive();
+    if (Table().GameState != A_GAME_START || !tableShows) throw FormatError("no game is running");
+    handler();
+  } catch (const FormatError& error) {
+    Log::Error("The other player's message {} is dropped: {}", msgType, error.what());
+  }
+}
+
+Vec2 MatchFlow::CheckedPlace(const Float2& place) const {
+  constexpr float kTolerance = 0.05f, kFar = 100;
+  const Vec3 given(Checked(place[0], -kFar, kFar), Physics().BallHeight(), Checked(place[1], -kFar, kFar));
+  Vec3 onBed = given;
+  Physics().IsPosLegalOnBoard(onBed, false);
+  const Vec2 flat(given.x, given.z);
+  if (glm::distance(flat, Vec2(onBed.x, onBed.z)) > kTolerance) throw FormatError("the place is off the table");
+  return flat;
+}
+
+void MatchFlow::HandleMoveStickInfo(const MoveStickInfoDef& move) {
+  if (IsOwnSeat(move.cTableNumExtra)) return;
+  if (Cue()->SetAimDir(CheckedDirection(move.f2StickDir), true, false)) Sender().LockMsg();
+}
+
+void MatchFlow::CallBack_StickSyncNetOK(bool fromHitRequest) {
+  if (!fromHitRequest || !m_ballSideLayer->ShowSyncByNet()) Sender().UnLockMsg();
+}
+
+void MatchFlow::HandleMoveWhiteBallInfo(const MoveWhiteBallInfoDef& move) {
+  if (IsOwnSeat(move.cTableNumExtra) || move.cMoveState != kBallPutDown) return;
+  const Vec2 place = CheckedPlace(move.f2WhiteBallPos);
+  Sender().LockMsg();
+  CueBall()->SetShowAimLine(false);
+  Cue()->Hide();
+  CueBall()->SetPosByNet({place.x, CueBallPosition().y, place.y}, kGlideSeconds, move.cMoveState);
+}
+
+void MatchFlow::CallBack_WhiteBallSyncNetOK(Vec3 position, int moveState) {
+  Log::Info("CallBack_WhiteBallSyncNetOK iMoveState = {}", moveState);
+  Physics().ForceMoveWhiteBall(position, true);
+  if (moveState == kBallPutDown) {
+    CueBall()->SetShowAimLine(true);
+    Cue()->ShowWaitPlayerShoot();
+  }
+  Sender().UnLockMsg();
+}
+
+void MatchFlow::HandleHitReq(const HitReqDef& request) {
+  if (IsOwnSeat(request.cTableNumExtra)) return;
+  constexpr float kTwoTurns = 720;
+  const Vec3 direction = CheckedDirection(request.f2StickDir);
+  const Vec2 spin(Checked(request.f2BallSideInfo[0], 0, 1), Checked(request.f2BallSideInfo[1], -kTwoTurns, kTwoTurns));
+  const float power = Checked(request.fPowerPercent, 0, 1);
+
+  m_ballSideLayer->m_fSideRadiusPercent = spin.x;
+  m_ballSideLayer->m_fSideAngle = spin.y;
+  if (Cue()->SetAimDir(direction, true, false) || m_ballSideLayer->ShowSyncByNet()) Sender().LockMsg();
+  m_gameMainUI->SetNeedAutoSendTimeOut(false);
+  Cue()->SetPowerPercent(power);
+}
+
+void MatchFlow::HandleHitResult(ByteView msg) {
+  MatchTable& table = Table();
+  const auto head = XConvert::ToObject<HitResultInfoDef>(msg);
+  if (IsOwnSeat(head.cTableNumExtra)) return m_gameMainUI->StopPlayerTimer();
+  Physics().LoadShot(ReadShotStream(msg, head, table.BallCount()));
+  table.SetOneShootFirstHiting(head.cFirstHitIndex);
+  table.m_msgHitResultInfoBase = head;
+  ++table.m_iTotalShootCount;
+  // A player who came back after the request has no power for the stroke, and has to see the shot all the same.
+  PlayerShoot(std::max(Cue()->GetPowerPercent(), kLeastPower), true);
+}
+
+void MatchFlow::HandleFaceAni(const FaceChatMsgDef& chat) {
+  const auto sender = Table().ServerPlayer<MatchPlayer>(chat.SenderPos);
+  const auto receiver = Table().ServerPlayer<MatchPlayer>(chat.ReceiverPos);
+  const int seat = sender ? sender->LocalTablePos : MatchTable::kNoSeat;
+  switch (chat.ChatType) {
+    case GameChatType::Quick: return m_chatAniLayer->ShowChatQuickWord(seat, chat.ChatIndex);
+    case GameChatType::Emoji: return m_chatAniLayer->ShowChatFaceAni(seat, chat.ChatIndex);
+    case GameChatType::PlayerDetailEmoji:
+      if (!sender || !receiver || sender == receiver) return;
+      return m_faceAniLayer->ShowFaceAni(chat.ChatIndex, m_gameMainUI->GetPlayerHeadPos(seat),
+                                         m_gameMainUI->GetPlayerHeadPos(receiver->LocalTablePos));
+    default: Log::Error("unsupported chat type: {}", chat.ChatType);
+  }
+}
+
+}  // namespace games::match

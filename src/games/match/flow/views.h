@@ -1,0 +1,21 @@
+// Every view that a match's controller drives.
+#pragma once
+
+#include "games/match/chat/chat_bubbles.h"
+#include "games/match/chat/chat_panel.h"
+#include "games/match/chat/prop_layer.h"
+#include "games/match/hud/ball_drag_area.h"
+#include "games/match/hud/cue_touch_area.h"
+#include "games/match/hud/hud.h"
+#include "games/match/hud/spin_panel.h"
+#include "games/match/screens/game_animations.h"
+#include "games/match/screens/matching_screen.h"
+#include "games/match/screens/player_card.h"
+#include "games/match/screens/result_screens.h"
+#include "games/match/table/ball_view.h"
+#include "games/match/table/camera_rig.h"
+#include "games/match/table/cue_ball_view.h"
+#include "games/match/table/cue_view.h"
+#include "games/match/table/table_scene.h"
+#include "games/match/table/table_view.h"
+#include "games/shared/panels/set_layer.h"
