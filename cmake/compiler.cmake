@@ -25,7 +25,7 @@ add_compile_options(${code_flags} -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fa
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+      CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # Precompiles system headers into <name>.pch. CMake's own support writes the build folder's path into the result, which

@@ -44,6 +44,7 @@ void Describe(CLI::App& app, HostOptions& options) {
   app.add_option("--screenshots", options.screenshotFolder,
                  "Saves a picture there of each scene, of the last frame, and at each SIGUSR1");
   app.add_flag("--auto-play", options.autoPlay, "The automatic player takes the seat and confirms boxes");
+  app.add_option("--matches", options.matches, "The automatic player leaves after so many; by default never");
   app.add_option("--speed", options.speed, "All clocks run this many times as fast");
 }
 

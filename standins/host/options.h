@@ -18,6 +18,7 @@ struct HostOptions {
   int height = 720;
   bool headless = false;
   bool autoPlay = false;
+  int matches = 0;
   double speed = 1;
 };
 

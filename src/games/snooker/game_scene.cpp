@@ -29,7 +29,7 @@ std::shared_ptr<match::MatchSender> SNK_GameScene::CreateModels() {
 std::shared_ptr<match::MatchFlow> SNK_GameScene::CreateController() { return std::make_shared<SNK_LogicMediator>(*this); }
 
 void SNK_GameScene::PlaceRuleLayer() {
-  SNK_LogicMediator::GetInstance()->m_ruleLayer = Place<shared::BLD_RuleLayer>(50, "bld_rule_layer", "Rule_Layer");
+  SNK_LogicMediator::GetInstance()->m_ruleLayer = Place<shared::BLD_RuleLayer>(50, "snk_Rule_Layer", "Rule_Layer");
 }
 
 void SNK_GameScene::InitOtherMsgForwardCenter() {

@@ -133,7 +133,7 @@ void PointerRouter::Press(Pointer& pointer) {
 void PointerRouter::Drag(Pointer& pointer) {
   PointerEvent& event = *pointer.event;
   if (!event.dragging) {
-    if (glm::distance(event.position, event.pressPosition) < kDragThreshold) return;
+    if (glm::distance(event.position, event.pressPosition) < dragThreshold) return;
     event.dragging = true;
     // A list that starts to scroll takes the press away from the button in it.
     if (pointer.clicked != pointer.dragged) pointer.clicked = nullptr;

@@ -11,7 +11,7 @@ namespace engine {
 class PointerRouter : public Object {
  public:
   /// Screen pixels that a press may wander before it is a drag.
-  static constexpr float kDragThreshold = 10;
+  float dragThreshold = 10;
 
   static void Describe(Type<PointerRouter>& type);
   PointerRouter();

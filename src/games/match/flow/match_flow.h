@@ -69,8 +69,6 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   void CallBack_ChatQuickWord(int index) override;
   void CallBack_ChatFaceAni(int index) override;
   bool IsShowingGuide() override { return false; }
-  bool IsNowPlayerCanFirstHitBall(int ballId) const override { return Table().IsNowPlayerCanFirstHitBall(ballId); }
-  void SendMoveStickInfo(Vec3 direction) override { Sender().SendMoveStickInfo(direction); }
 
   // The shot engine's
   void CallBack_PhysicOneShootFirstHit(int firstHit) override { Table().SetOneShootFirstHiting(firstHit); }

@@ -1,0 +1,45 @@
+// The automatic player: it works the module through the entry points that the controls use.
+#pragma once
+
+#include <iosfwd>
+
+#include "games/match/flow/match_flow.h"
+
+namespace standins {
+
+/// It takes its turns, confirms boxes, skips the tutorial, and after a match asks for another table.
+class AutoPlayer : public engine::Object {
+ public:
+  struct Options {
+    int matches = 0;  ///< After so many it returns to the host; 0 for never.
+    /// Hears a line for each shot and each result.
+    std::function<void(const std::string&)> say;
+    /// Hears how the table stands at the start of each turn: the shot count, the scores, and each ball's place or null.
+    std::function<void(const engine::Value&)> noteTable;
+    /// Called with a name at the moments that are worth a picture.
+    std::function<void(const std::string&)> showOff;
+  };
+
+  explicit AutoPlayer(Options options);
+
+ private:
+  void Watch();
+  void Join(games::match::MatchFlow& flow);
+  void OnTurn(const games::match::HitServerDef& turn);
+  void OnShotEnded();
+  engine::Routine TakeTurn(int whiteBallState);
+  engine::Routine PlaceCueBall(engine::Vec2 place);
+  engine::Routine SwingCue(engine::Vec2 direction);
+  engine::Routine ConfirmBox();
+  engine::Routine LeaveResult();
+  engine::Value TableState() const;
+  std::string NameAt(int serverSeat) const;
+
+  const Options m_options;
+  engine::Ref<games::match::MatchFlow> m_flow;
+  engine::Job m_turn, m_box, m_result;
+  int m_shots = 0;
+  int m_matchesPlayed = 0;
+};
+
+}  // namespace standins
