@@ -6,6 +6,10 @@
 #include "games/eightball/table_view.h"
 #include "games/match/chat/chat_types.h"
 #include "games/match/screens/screen_types.h"
+#include "games/eightball/game_scene.h"
+#include "games/eightball/table_view.h"
+#include "games/match/chat/chat_types.h"
+#include "games/snooker/game_scene.h"
 #include "games/match/table/table_types.h"
 #include "games/shared/types.h"
 #include "games/snooker/chat.h"
@@ -29,6 +33,10 @@ void RegisterGameTypes() {
   match::RegisterHudTypes();
   eightball::RegisterHudTypes();
   snooker::RegisterHudTypes();
+
+  Register<match::MatchScene>("MatchScene");
+  RegisterDerived<eightball::EB_GameScene, match::MatchScene>("EB_GameScene");
+  RegisterDerived<snooker::SNK_GameScene, match::MatchScene>("SNK_GameScene");
 }
 
 }  // namespace games

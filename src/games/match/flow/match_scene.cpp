@@ -202,7 +202,11 @@ Ref<SceneObject> MatchScene::PlaceObject(int order, const char* key, const char*
   const Ref<SceneObject> layer = UiLayer(order);
   const Ref<SceneObject> object = key ? AssetsHelper::Get<SceneObject>(key) : SceneObject::Create(name, layer);
   if (name) object->SetName(name);
-  if (!key) object->Add<RectTransform>()->Stretch();
+  if (!key) {
+    const auto frame = object->Add<RectTransform>();
+    frame->SetAnchor(Anchor::Stretch);
+    frame->SetMargins({});
+  }
   object->SetParent(layer);
   object->SetActive(true);
   if (order > 0) CommonMethod::AjustOrder(object);
