@@ -1,0 +1,141 @@
+// Whole matches between two real processes, with the automatic player in both seats.
+
+#include <gmock/gmock.h>
+
+#include "engine/core/text/strings.h"
+#include "engine/core/types/convert.h"
+#include "engine/core/types/json.h"
+#include "engine/io/folders.h"
+#include "standins/server/game/rooms.h"
+#include "standins/server/start_records.h"
+#include "tests/processes/stand_ins.h"
+
+namespace {
+
+using namespace engine;
+using namespace support;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+constexpr int kShotMessage = 40981, kAuthenticate = 65440;
+constexpr auto kLongestMatch = 500s;  // Far more than it takes, for a busy machine under the sanitizers.
+
+struct Game {
+  const char* name;
+  double positionUnit;
+};
+constexpr Game kEightBall{"eightball", 0.00005}, kSnooker{"snooker", 1. / 15000};
+
+/// The table at the first turn after each shot, as one client saw it.
+using Turns = std::map<int, Value>;
+
+class Match : public testing::Test {
+ protected:
+  struct Player {
+    TempFolder data;
+    std::optional<Process> process;
+    Turns turns;
+  };
+
+  Match() {
+    Log::SetPrintLevel(LogLevel::Warning);
+    m_servers.WriteDeployment(m_folder.Path());
+    WriteStartRecords(m_servers, m_folder.Path());
+  }
+
+  void Start(const Game& game) {
+    m_game = game;
+    for (int player : {0, 1}) Launch(player);
+  }
+
+  void Launch(int player) {
+    m_players[player].process.emplace(
+        "billiards", std::vector<std::string>{"--start-record", m_folder / fmt::format("{}_{}.json", m_game.name, player + 1),
+                                              "--data-dir", m_players[player].data.Path(), "--headless", "--auto-play",
+                                              "--matches", "1", "--speed", "20"});
+  }
+
+  [[nodiscard]] bool ShotsPlayed(int count) {
+    return Eventually([&] { return m_servers.game.Received(kShotMessage) >= count; }, kLongestMatch);
+  }
+
+  void ReadTurns(Player& player) {
+    for (const std::string& line : Split(ReadTextFile(player.data / "turns.jsonl"), "\n", EmptyPieces::Drop)) {
+      const Value turn = ParseJson(line);
+      const int shots = FromValue<int>(turn["shots"]);
+      if (shots == 0) player.turns.clear();  // Racked again.
+      player.turns.emplace(shots, turn);
+    }
+  }
+
+  /// Waits for the end, and compares what the two saw. Gives how many turns both of them saw.
+  int ExpectAgreement() {
+    for (Player& player : m_players) {
+      EXPECT_EQ(player.process->Wait(kLongestMatch), 0);
+      EXPECT_THAT(player.process->Output(), testing::AllOf(HasSubstr(" wins after "), HasSubstr("\"iBackScene\":0")));
+      ReadTurns(player);
+    }
+    int compared = 0;
+    for (const auto& [shots, one] : m_players[0].turns) {
+      if (!m_players[1].turns.contains(shots)) continue;
+      SCOPED_TRACE(fmt::format("after shot {}", shots));
+      ExpectSameTable(one, m_players[1].turns[shots]);
+      ++compared;
+    }
+    return compared;
+  }
+
+  void ExpectSameTable(const Value& one, const Value& other) const {
+    EXPECT_EQ(ToJson(one["scores"]), ToJson(other["scores"]));
+    const ValueList &balls = read::List(one["balls"]), &others = read::List(other["balls"]);
+    // Whoever comes back in mid-turn may find the cue ball already moved by hand.
+    for (size_t id = m_undisturbed ? 0 : 1; id < balls.size(); ++id) {
+      ASSERT_EQ(balls[id].IsNil(), others[id].IsNil()) << "ball " << id;
+      if (balls[id].IsNil()) continue;
+      const Vec2 apart = glm::abs(FromValue<Vec2>(balls[id]) - FromValue<Vec2>(others[id]));
+      EXPECT_LE(std::max(apart.x, apart.y), m_game.positionUnit + 2e-7) << "ball " << id;
+    }
+  }
+
+  TempFolder m_folder;
+  standins::Servers m_servers{{.contentFolder = Folders::Packaged()}};
+  std::array<Player, 2> m_players;
+  Game m_game{};
+  bool m_undisturbed = true;
+};
+
+TEST_F(Match, EightBallIsPlayedToItsEndWithBothTablesAlike) {
+  Start(kEightBall);
+  EXPECT_GE(ExpectAgreement(), 2);
+}
+
+TEST_F(Match, SnookerIsPlayedToItsEndWithBothTablesAndScoresAlike) {
+  Start(kSnooker);
+  EXPECT_GE(ExpectAgreement(), 16);
+}
+
+TEST_F(Match, BothPlayersComeBackAfterTheLinksAreCutAndAfterTheyStall) {
+  m_undisturbed = false;
+  Start(kEightBall);
+  ASSERT_TRUE(ShotsPlayed(1));
+  m_servers.loop.Call([&] {
+    for (const auto& link : m_servers.game.Links()) link->Close();
+  });
+  ASSERT_TRUE(Eventually([&] { return m_servers.game.Received(kAuthenticate) >= 4; }));
+
+  m_servers.game.SetFaults({.stall = true});
+  ASSERT_TRUE(m_players[0].process->Logs("testNetDealyTooLong"));
+  m_servers.game.SetFaults({});
+  EXPECT_GE(ExpectAgreement(), 2);
+}
+
+TEST_F(Match, ASnookerPlayerKilledJustAfterAColourComesBackToTheSameTable) {
+  m_undisturbed = false;
+  Start(kSnooker);
+  ASSERT_TRUE(Eventually([&] { return testing::Value(m_players[0].process->Output(), testing::ContainsRegex("pots 1[1-6]")); }, kLongestMatch));
+  m_players[0].process->Kill();
+  Launch(0);
+  EXPECT_GE(ExpectAgreement(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+#include "framework/config/globe_text.h"
+#include "framework/state/globe_data.h"
+#include "games/eightball/game_scene.h"
+#include "games/eightball/logic_mediator.h"
+#include "games/match/flow/views.h"
+#include "tests/match_fixture/match_test.h"
+
+namespace games::eightball {
+namespace {
+
+using match::MatchMessage;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Message = AG_FactoryMessage;
+
+constexpr int8_t kOwn = 1, kOther = 2;
+
+class EightBall : public support::MatchTest {
+ protected:
+  void SetUp() override { StartGame(kEightBall); }
+
+  void Turn(int8_t seat, int8_t state = 0, int8_t lowSeat = 0) {
+    Say(MatchMessage::kHitServer, EB_HitServerDef{{.cTableNumExtra = seat, .cWhiteBallState = state}, lowSeat});
+  }
+  void Result(int8_t afterGame, int8_t winner = kOwn) {
+    Say(MatchMessage::kGameResult, EB_GameResultServerDef{{.cIfLeaveTable = afterGame, .cWinPos = winner, .liNewMoney = {5100, 4900}}});
+    RunFor(5);
+  }
+  static void Continue(const char* choice) { InsideMsgUtil::SendInsideMsg(EB_GameDefine::CLICK_CONTINUE, choice); }
+  static std::string Text(Tips tip) { return GlobeText::GetBaseText(tip); }
+  static EB_TableItem& Model() { return EB_TableItem::Instance(); }
+
+  /// Lays `ball` before a middle pocket and the cue ball behind it, for a shot along +z.
+  void LineUp(int ball) {
+    Arrange(ball, Vec2(0, 0.42f));
+    Arrange(0, Vec2(0, 0.1f));
+  }
+};
+
+TEST_F(EightBall, AShotIsRequestedReportedAndHoldsBackTheNextTurn) {
+  LineUp(9);
+  Turn(kOwn);
+  const auto clock = TakeSent<EB_HitTimeBeginDef>(EB_FactoryMessage::EB_HIT_TIME_BEGIN_MSG);
+  EXPECT_EQ(std::tuple(clock.cTableNumExtra, clock.cNowPlayerTableNumExtra), std::tuple(kOwn, kOwn));
+  EXPECT_FALSE(Flow().PlayerShoot(0.02f, false));
+
+  Flow().m_3DScene->GetStick()->SetAimDir({0, 0, 1}, false, false);
+  ASSERT_TRUE(Flow().PlayerShoot(0.2f, false));
+  const auto request = TakeSent<EB_HitReqDef>(MatchMessage::kHitReq);
+  EXPECT_NEAR(request.f2StickDir[1], 1, 1e-4);
+  EXPECT_EQ(request.ucLeftSendTime, 30);
+  Turn(kOther);
+  EXPECT_TRUE(Model().IsSelfNowShootPlayer());
+  // On an open table the pot decides the groups at once: the other seat has the small numbers.
+  ASSERT_TRUE(RunUntil([&] { return Model().IsDiffBall(); }));
+  EXPECT_TRUE(Model().IsPlayerHitSmall(1));
+  ASSERT_TRUE(RunUntil([&] { return !Model().IsSelfNowShootPlayer(); }));
+
+  const Bytes shot = TakeSent(MatchMessage::kHitResult);
+  const auto head = XConvert::ToObject<EB_HitResultInfoDef>(shot);
+  EXPECT_EQ(std::tuple(head.cFirstHitIndex, head.uiIntoPocketInfo, head.ucInfoHeadLen), std::tuple(9, 1u << 9, 36));
+  EXPECT_EQ(head.uiTotalMsgLen, shot.size());
+  EXPECT_THAT(Flow().m_3DScene->GetTable()->BallsOnTrack(), ElementsAre(9));
+}
+
+TEST_F(EightBall, TheEightIsOnOnlyWhenTheShootersGroupIsDown) {
+  Turn(kOwn, 0, kOwn);
+  EXPECT_THAT(Model().BallsOn(), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+  for (int ball = 1; ball <= 7; ++ball) Arrange(ball, std::nullopt);
+  EXPECT_THAT(Model().BallsOn(), ElementsAre(8));
+  EXPECT_EQ(Model().GetNowPlayerFirstAimBall(), 8);
+  Turn(kOther, 0, kOwn);
+  EXPECT_FALSE(Model().IsNowPlayerCanFirstHitBall(8));
+
+  Say(MatchMessage::kHitServer, EB_HitServerDef{{.cTableNumExtra = kOwn, .cWhiteBallState = 1}, 0, /*cResetBalls=*/1});
+  EXPECT_EQ(Model().InPocketBallNum(), 0);
+  EXPECT_FALSE(Flow().Physics().Ball(1).IsDown());
+}
+
+TEST_F(EightBall, WhenTheClockRunsOutBothPlayersReportItAndTheShooterIsWarned) {
+  for (const int8_t shooter : {kOwn, kOther}) {
+    Say(MatchMessage::kHitServer, EB_HitServerDef{{.cTableNumExtra = shooter, .cShowSendTime = 10}});
+    RunFor(9);
+    EXPECT_EQ(CountSent(MatchMessage::kTimeOut), 0);
+    RunFor(2.2);
+    EXPECT_EQ(TakeSent<EB_HitTimeOutDef>(MatchMessage::kTimeOut).cNowPlayerTableNumExtra, shooter);
+    EXPECT_EQ(Flow().m_gameAniLayer->IsShowingAni("timeOut"), shooter == kOwn);
+  }
+  EXPECT_EQ(Model().MyPlayer<EB_PlayerNode>()->TimeOutCount, 1);
+}
+
+TEST_F(EightBall, AnOpponentsImpossibleMessageIsDroppedWhole) {
+  Turn(kOwn, 1);
+  Bytes shot = Shoot({1, 0}, 0.3f);
+  shot[12] = kOther;
+  Turn(kOther);
+  const Vec3 before = Flow().Physics().Ball(0).Body.position;
+  const auto changed = [&](size_t offset, uint8_t value) {
+    Bytes copy = shot;
+    copy[offset] = value;
+    return copy;
+  };
+  const std::pair<int, Bytes> cases[] = {
+      {MatchMessage::kMoveStick, XConvert::ToByte(EB_MoveStickInfoDef{.cTableNumExtra = kOther, .f2StickDir = {NAN, 1}})},
+      {MatchMessage::kMoveStick, XConvert::ToByte(MsgHeadDef{})},
+      {MatchMessage::kMoveWhiteBall, XConvert::ToByte(EB_MoveWhiteBallInfoDef{.cTableNumExtra = kOther, .cMoveState = 2, .f2WhiteBallPos = {9, 0}})},
+      {MatchMessage::kHitReq, XConvert::ToByte(EB_HitReqDef{.cTableNumExtra = kOther, .f2StickDir = {1, 0}, .fPowerPercent = INFINITY})},
+      {MatchMessage::kHitResult, changed(14, 3)},
+      {MatchMessage::kHitResult, changed(27, 0x7f)},
+      {MatchMessage::kHitResult, changed(shot.size() - 12, shot[shot.size() - 12] ^ 0xff)},
+  };
+  TakeLogged(LogLevel::Error);
+  for (const auto& [type, message] : cases) {
+    SayBytes(type, message);
+    EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre(HasSubstr("is dropped")));
+  }
+  EXPECT_EQ(Flow().Physics().Ball(0).Body.position, before);
+  EXPECT_EQ(Model().m_iTotalShootCount, 1);
+
+  // Without its request a sound shot is still played, and the lock comes off after it.
+  SayBytes(MatchMessage::kHitResult, shot);
+  Turn(kOwn);
+  EXPECT_TRUE(RunUntil([&] { return Model().IsSelfNowShootPlayer(); }));
+  EXPECT_TRUE(ReturnRecord().IsNil());
+}
+
+TEST_F(EightBall, ALostLinkIsRetriedAndTheSnapshotRestoresTheTable) {
+  Turn(kOwn, 1);
+  CutLink();
+  ASSERT_TRUE(AwaitOutside([&] { return BoxText() == Text(Tips::networkUnstable); }, 0.01));
+  RunFor(4.5);
+  Admit();
+  Introduce(GameInfoNotifyType::ReConnected);
+
+  EB_GameAgainLoginExtraDef snapshot;
+  snapshot.cNowShootPlayer = snapshot.cPlayerOfSmallNumBall = kOther;
+  snapshot.cIfFristRealShoot = 1;
+  snapshot.iTotalShootCount = 4;
+  std::array<physics::EB_ObjectInfo, kBallCount> poses;
+  for (int id = 0; id < kBallCount; ++id) poses[id].position = {static_cast<int16_t>(id * 2000 - 16000), 1150, 0};
+  poses[3].position.y = poses[12].position.y = physics::EB_ObjectInfo::kPottedY;
+  Say(Message::GAME_AGAIN_LOGIN_MSG, snapshot, poses);
+
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_NEAR(Flow().Physics().Ball(0).Body.position.x, -0.8f, 1e-5);
+  EXPECT_THAT(Flow().m_3DScene->GetTable()->BallsOnTrack(), ElementsAre(3, 12));
+  EXPECT_THAT(Model().BallsOn(), ElementsAre(1, 2, 4, 5, 6, 7));
+}
+
+TEST_F(EightBall, AStalledLinkIsClosedBeforeTheRetry) {
+  InsideMsgUtil::SendInsideMsg(AG_GameDefine::TEST_NET_DELAY_TOO_LONG);
+  RunFor(4.5);
+  Admit();
+}
+
+TEST_F(EightBall, TheBackgroundGivesUpTheLinkAndTooLongAStayEndsTheGame) {
+  Turn(kOwn, 1);
+  Engine::SetFocus(false);
+  ASSERT_TRUE(AwaitOutside([&] { return !IsLinked(); }));
+  RunFrame(899);
+  Engine::SetFocus(true);
+  Admit();
+
+  Engine::SetFocus(false);
+  RunFrame(901);
+  Engine::SetFocus(true);
+  EXPECT_EQ(ReturnRecord()["iBackScene"], Value(1));
+}
+
+TEST_F(EightBall, OnTheResultScreenAShortStayInTheBackgroundKeepsTheLink) {
+  Result(match::AfterGame::kStay);
+  Engine::SetFocus(false);
+  RunFrame(4);
+  Engine::SetFocus(true);
+  RunFrames(5);
+  EXPECT_EQ(CountSent(Message::AUTHEN_REQ_MSG), 0);
+  EXPECT_TRUE(Flow().m_gameResultManage->IsShow());
+}
+
+TEST_F(EightBall, ContinueStaysOrMovesAsTheResultSays) {
+  TakeSent(Message::GAME_READY_REQ_MSG);
+  Result(match::AfterGame::kStay);
+  EXPECT_EQ(GdUtil::Player().iMoney, 5100);
+  Continue(EB_GameDefine::kRegame);
+  TakeSent(Message::GAME_READY_REQ_MSG);
+  EXPECT_TRUE(Flow().m_matchLayer->IsShow());
+
+  Result(match::AfterGame::kStay);
+  Continue(EB_GameDefine::kChangeTable);
+  EXPECT_EQ(TakeSent<PlayerLeaveTableReqDef>(Message::GAME_LEAVE_TABLE_REQ_MSG).iLeaveState, 2);
+
+  const int sitRequests = CountSent(Message::GAME_SIT_DOWN_REQ_MSG);
+  Result(match::AfterGame::kAnotherTable);
+  Continue(EB_GameDefine::kChangeTable);
+  EXPECT_EQ(CountSent(Message::GAME_SIT_DOWN_REQ_MSG), sitRequests + 1);
+  EXPECT_EQ(Model().GetTablePlayerNum(), 0);
+}
+
+class EightBallExit : public EightBall, public testing::WithParamInterface<std::pair<int8_t, std::optional<Tips>>> {};
+
+TEST_P(EightBallExit, ContinueLeavesWithTheRightWarning) {
+  const auto [afterGame, warning] = GetParam();
+  Result(afterGame, kOther);
+  Continue(EB_GameDefine::kChangeTable);
+  if (warning) {
+    EXPECT_EQ(BoxText(), Text(*warning));
+    EXPECT_TRUE(AwaitOutside([&] { return !IsLinked(); }));
+    AnswerBox(true);
+  }
+  EXPECT_EQ(ReturnRecord()["iBackEventType"], Value(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, EightBallExit,
+                         testing::Values(std::pair(2, Tips::lackOfGoldRecharge), std::pair(3, Tips::higherGold), std::pair(9, std::nullopt)),
+                         [](const auto& info) { return std::to_string(info.param.first); });
+
+TEST_F(EightBall, CancellingTheExitBoxQuitsToo) {
+  InsideMsgUtil::SendInsideMsg("exit");
+  EXPECT_EQ(BoxText(), Text(Tips::connectFail));
+  AnswerBox(false);
+  EXPECT_FALSE(ReturnRecord().IsNil());
+}
+
+TEST_F(EightBall, BeingHeldInAnotherGameReachesTheHost) {
+  Say(Message::AUTHEN_RES_MSG, AuthenResDef{.ErrorCode = 1, .GameID = 75, .ServerID = 7, .CenterServerID = 70});
+  Turn(kOwn, 1);
+  EXPECT_FALSE(Model().IsSelfNowShootPlayer());
+  AnswerBox(true);
+  EXPECT_EQ(ReturnRecord()["iBackEventType"], Value(2));
+  EXPECT_EQ(ReturnRecord()["iBlockCenterServerID"], Value(70));
+}
+
+TEST_F(EightBall, BeingHeldOnAKnownServerReconnectsThereWithoutABox) {
+  GlobeData& data = GlobeData::GetInstance();
+  HttpServerInfo holder = data.GetEnterServerInfo();
+  holder.iGameID = kEightBall;
+  holder.iServerID = 70;
+  data.AddServerInfo(holder);
+  data.AddRoomTypeInfo({.iGameID = kEightBall});
+  Say(Message::AUTHEN_RES_MSG, AuthenResDef{.ErrorCode = 1, .ServerID = 7, .CenterServerID = 70});
+  EXPECT_EQ(TakeSent<AuthenReqDef>(Message::AUTHEN_REQ_MSG).ServerID, 7);
+  EXPECT_EQ(Flow().MustQuitType, match::QuitType::QT_NONE);
+}
+
+TEST_F(EightBall, ReliefIsPaidAndThePlayerSitsAgain) {
+  const int sitRequests = CountSent(Message::GAME_SIT_DOWN_REQ_MSG);
+  EB_HttpLogicCommand().HandleNetMsg(16, XConvert::ToByte(int32_t{0}, int32_t{2}, int32_t{300}), "");
+  EXPECT_EQ(std::pair(GdUtil::Player().iMoney, GdUtil::Player().iRemainReliefTimes), std::pair(int64_t{5300}, 2));
+  RunFor(3.5);
+  EXPECT_EQ(CountSent(Message::GAME_SIT_DOWN_REQ_MSG), sitRequests + 1);
+}
+
+TEST_F(EightBall, AnExceptionEndsTheModule) {
+  Guarded("a test", [] { throw Error("broken"); });
+  EXPECT_EQ(ReturnRecord()["iBackScene"], Value(1));
+  TakeLogged(LogLevel::Exception);
+}
+
+TEST(EightBallOffline, TheSingleServerAdmitsThePlayerAndGivesTheRules) {
+  SingleDispatcher transport(std::make_shared<EB_SingleServer>());
+  transport.SendMsg(AuthenReqDef{.UserID = 5}, Message::AUTHEN_REQ_MSG);
+  EXPECT_EQ(XConvert::ToObject<AuthenResDef>(transport.GetMsg()->pMsg).UserID, 5);
+  EXPECT_EQ(XConvert::ToObject<GameInfoResDef>(transport.GetMsg()->pMsg).SendCardTime, 30);
+}
+
+}  // namespace
+}  // namespace games::eightball

@@ -1,0 +1,143 @@
+#include "framework/config/globe_text.h"
+#include "framework/state/globe_data.h"
+#include "games/match/flow/views.h"
+#include "games/snooker/logic_mediator.h"
+#include "physics/snooker_physics.h"
+#include "tests/match_fixture/match_test.h"
+
+namespace games::snooker {
+namespace {
+
+using match::MatchMessage;
+using Message = SNK_FactoryMessage;
+
+constexpr int8_t kOwn = 0, kOther = 1;
+constexpr int kYellow = 11, kGreen = 12, kBlue = 14, kPink = 15, kBlack = 16;
+
+class Snooker : public support::MatchTest {
+ protected:
+  void SetUp() override { StartGame(kSnooker); }
+
+  void Turn(int8_t seat, int8_t ballOn, int8_t state = 0) {
+    Say(MatchMessage::kHitServer, SNK_HitServerDef{{.cTableNumExtra = seat, .cWhiteBallState = state}, ballOn});
+  }
+  static SNK_TableItem& Model() { return SNK_TableItem::Instance(); }
+  Vec2 Place(int ball) const {
+    const Vec3 position = Flow().Physics().Ball(ball).Body.position;
+    return {position.x, position.z};
+  }
+  bool IsOnItsSpot(int color) const {
+    return !Flow().Physics().Ball(color).IsDown() && Model().IsBallOnTable(color) &&
+           glm::distance(Place(color), physics::SnookerTable().spots[color - kYellow]) < 1e-3f;
+  }
+
+  /// Into a middle pocket, with that ball on.
+  void Pot(int ball, int8_t ballOn) {
+    const Vec2 pocket = std::ranges::find(physics::SnookerTable().pockets, false, &physics::PocketDescription::isCorner)->center;
+    const Vec2 toward(0, pocket.y > physics::SnookerTable().clothCenter.y ? 1 : -1);
+    Arrange(ball, pocket - toward * 0.15f);
+    Arrange(0, pocket - toward * 0.45f);
+    Turn(kOwn, ballOn);
+    ASSERT_EQ(XConvert::ToObject<SNK_HitResultInfoDef>(Shoot(toward, 0.17f)).uiIntoPocketInfo, 1u << ball);
+  }
+};
+
+TEST_F(Snooker, AColourComesBackUnlessItWasOnInItsOrder) {
+  Pot(1, 0);
+  EXPECT_FALSE(Model().IsBallOnTable(1));
+  for (const int8_t ballOn : {0, 1}) {
+    Pot(kPink, ballOn);
+    EXPECT_TRUE(IsOnItsSpot(kPink)) << int{ballOn};
+  }
+  EXPECT_EQ(Model().TableRemainMaxScore(), 8 * 9 + 7 + 27);
+
+  for (int red = 2; red <= 10; ++red) Arrange(red, std::nullopt);
+  Pot(kGreen, 2);
+  EXPECT_TRUE(IsOnItsSpot(kGreen));
+  Pot(kYellow, 2);
+  EXPECT_TRUE(Flow().Physics().Ball(kYellow).IsDown());
+  EXPECT_EQ(Model().TableRemainMaxScore(), 25);
+}
+
+TEST_F(Snooker, TheCueBallInHandIsHeldToTheDOnlyAfterItWasPotted) {
+  Arrange(0, Vec2(0.5f, 0));
+  Turn(kOwn, 0, 3);
+  EXPECT_FALSE(Flow().IsCueBallRestricted());
+  EXPECT_EQ(Place(0).x, 0.5f);
+  Turn(kOwn, 0, 2);
+  EXPECT_TRUE(Flow().IsCueBallRestricted());
+  EXPECT_LE(Place(0).x, physics::SnookerTable().headStringX + 1e-3f);
+}
+
+TEST_F(Snooker, ATieBringsBackTheBlack) {
+  for (int ball = 1; ball <= kBlack; ++ball) Arrange(ball, std::nullopt);
+  Say(Message::SNK_GAME_DRAW_SERVER_MSG, MsgHeadDef{});
+  Turn(kOwn, 7, 4);
+  EXPECT_TRUE(IsOnItsSpot(kBlack));
+  EXPECT_EQ(Model().TableRemainMaxScore(), 7);
+}
+
+TEST_F(Snooker, OnlyTheShooterMayMoveABallAndOnlyAColour) {
+  const Vec2 place = physics::SnookerTable().clothCenter + Vec2(-0.2f, 0.2f);
+  const auto move = [&](int ball) {
+    Say(Message::SNK_MOVE_COLOR_BALL_INFO_MSG,
+        SNK_MoveColorBallInfoDef{.cTableNumExtra = kOther, .cMoveState = 2, .iBallID = ball, .f2ColorBallPos = {place.x, place.y}});
+    return ball < kBallCount && glm::distance(Place(ball), place) < 1e-3f;
+  };
+  Turn(kOwn, 0);
+  EXPECT_FALSE(move(kBlue));
+  Turn(kOther, 0);
+  EXPECT_FALSE(move(3));
+  EXPECT_FALSE(move(99));
+  EXPECT_TRUE(move(kBlue));
+}
+
+TEST_F(Snooker, ASnapshotPutsBackEveryFlaggedColourWhateverWasOnBefore) {
+  Turn(kOwn, 6);
+  SNK_GameAgainLoginExtraDef snapshot;
+  snapshot.cPlayerScore = {12, 30};
+  snapshot.iTotalShootCount = 20;
+  snapshot.cIfWhiteBallFreeMove = 1;
+  snapshot.f2WhiteBallPos = {0.3f, 0};
+  snapshot.cColorBallResetState[kPink - kYellow] = 1;
+  std::array<physics::SNK_ObjectInfo, kBallCount> poses;
+  for (auto& pose : poses) pose.position.y = physics::SNK_ObjectInfo::kPottedY;
+  Say(AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG, snapshot, poses);
+  EXPECT_TRUE(IsOnItsSpot(kPink));
+  EXPECT_EQ(Model().ServerPlayer<SNK_PlayerNode>(kOther)->m_iGameScore, 30);
+
+  // The snapshot's cue ball outlasts the turn that comes with it, and no later one.
+  Turn(kOther, 6, 3);
+  EXPECT_EQ(Place(0).x, 0.3f);
+  Turn(kOther, 6, 2);
+  EXPECT_LT(Place(0).x, 0);
+}
+
+TEST_F(Snooker, ScoresArriveAndConcessionIsSent) {
+  Say(Message::SNK_GAME_SCORE_INFO_MSG, SNK_ScoreInfoDef{{}, kOther, 25, 8});
+  EXPECT_EQ(Model().ServerPlayer<SNK_PlayerNode>(kOther)->m_iGameScore, 25);
+  InsideMsgUtil::SendInsideMsg(SNK_GameDefine::CLICK_SURRENDER, "");
+  EXPECT_EQ(TakeSent<SNK_PlayerSurrenderDef>(Message::SNK_PLAYER_SURRENDER_MSG).cTableNumExtra, kOwn);
+}
+
+class SnookerContinue : public Snooker, public testing::WithParamInterface<std::pair<int, Tips>> {};
+
+/// The room admits 1,000 to 5,000 coins, and the result has left 900.
+TEST_P(SnookerContinue, ALevelsAwardDecidesWhetherThePlayerMayStay) {
+  const auto [award, box] = GetParam();
+  auto& record = GlobeData::GetInstance().GetOrbelUserLoginData();
+  record.szRoomMinLimitedMoney = "1000";
+  record.szRoomMaxLimitedMoney = "5000";
+  Say(MatchMessage::kGameResult, SNK_GameResultServerDef{{.cIfLeaveTable = 2, .cWinPos = kOther, .liNewMoney = {900, 100}}});
+  Say(AG_FactoryMessage::GAME_UPDATE_LV_NOTICE, PlayerUpdateLvdDef{.iAwardMoney = award});
+  RunFor(5);
+  InsideMsgUtil::SendInsideMsg(SNK_GameDefine::CLICK_CONTINUE, SNK_GameDefine::kChangeTable);
+  EXPECT_EQ(BoxText(), GlobeText::GetBaseText(box));
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, SnookerContinue,
+                         testing::Values(std::pair(50, Tips::lackOfGoldGet), std::pair(100, Tips::loading), std::pair(4100, Tips::higherGold)),
+                         [](const auto& info) { return std::to_string(info.param.first); });
+
+}  // namespace
+}  // namespace games::snooker
