@@ -1,0 +1,66 @@
+// What a frame of a real match costs while the break is played out, with everything but the server's messages in it.
+#include <benchmark/benchmark.h>
+
+#include "engine/render/graphics.h"
+#include "games/eightball/records.h"
+#include "tests/match_fixture/match_test.h"
+
+namespace {
+
+using namespace engine;
+using namespace games::match;
+
+/// The break, at full power, over and over.
+class Breaks : public support::MatchTest {
+ public:
+  Breaks() {
+    StartGame(kEightBall);
+    Flow().ShotEnded.Add(Owner::Nobody(), [this] { m_rolling = false; });
+  }
+
+  void Frame(benchmark::State& state) {
+    if (!m_rolling) {
+      state.PauseTiming();
+      Break();
+      state.ResumeTiming();
+    }
+    RunFrame();
+  }
+
+ private:
+  void TestBody() override {}
+
+  void Break() {
+    Flow().CallBack_GameStart();
+    games::eightball::EB_HitServerDef turn;
+    turn.cWhiteBallState = WhiteBallState::kBreak;
+    Say(MatchMessage::kHitServer, turn);
+    RunFor(4);
+    net::InsideMsgUtil::SendInsideMsg(games::match::GameDefine::DRAG_TO_SHOOT, 1.f);
+    m_rolling = true;
+  }
+
+  bool m_rolling = false;
+};
+
+void MatchFrame(benchmark::State& state) {
+  Breaks match;
+  for (auto _ : state) match.Frame(state);
+}
+BENCHMARK(MatchFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+void MatchFrameDrawn(benchmark::State& state) {
+  Breaks match;
+  Graphics::Open();
+  Graphics::Draw();
+  int mostCalls = 0;
+  for (auto _ : state) {
+    match.Frame(state);
+    Graphics::Draw();
+    mostCalls = std::max(mostCalls, Graphics::DrawCalls());
+  }
+  state.counters["draw calls"] = mostCalls;
+}
+BENCHMARK(MatchFrameDrawn)->Iterations(400)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
