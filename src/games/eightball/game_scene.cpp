@@ -18,7 +18,7 @@ EB_GameScene::EB_GameScene()
                   .chatBubbles = {"8ball_ChatTextTip", "ChatBubbles"},
                   .props = {nullptr, "PropLayer"},
                   .playerCard = {"8ball_GameUserInfo_Layer", "EB_PlayerDetailLayer"},
-                  .matching = {"8ball_Match_Layer", "EB_MatchLayer"},
+                  .matching = {"8ball_Match_Layer", "MatchingScreen"},
                   .chat = {"8ball_Chat_UI", "EB_ChatLayer"},
                   .spin = {"8ball_SetBallSide_Layer", "SpinPanel"},
                   .result = {nullptr, "EB_GameResultManage"},

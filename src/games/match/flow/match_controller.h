@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/match/flow/events.h"
+#include "games/prelude.h"
 
 namespace games::match {
 

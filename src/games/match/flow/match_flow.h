@@ -3,6 +3,8 @@
 // _turns (turns and the own shot) and _relays (what the other player does).
 #pragma once
 
+#include "framework/config/tips.h"
+#include "framework/panels/msg_box.h"
 #include "framework/session/base_game_logic_mediator.h"
 #include "games/match/flow/match_controller.h"
 #include "games/match/flow/match_sender.h"
