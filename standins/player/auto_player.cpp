@@ -16,7 +16,7 @@ using namespace games::match;
 // Long enough for a person at the other end to follow.
 constexpr float kThinkSeconds = 1.2f, kSwingSeconds = 0.45f, kSteadySeconds = 0.7f;
 constexpr float kReadSeconds = 1.5f, kResultSeconds = 5;
-constexpr float kAimErrorDegrees = 0.3f;
+constexpr float kAimErrorDegrees = 1.1f;
 
 Vec3 Level(Vec2 flat, float height = 0) { return {flat.x, height, flat.y}; }
 Vec2 Flat(Vec3 v) { return {v.x, v.z}; }
@@ -65,7 +65,8 @@ Routine AutoPlayer::TakeTurn(int whiteBallState) {
   physics::PhysicsManager& physics = m_flow->Physics();
   std::vector<int> ballsOn;
   for (const auto& ball : physics.Balls()) {
-    if (ball->ID > 0 && !ball->IsDown() && m_flow->Table().IsNowPlayerCanFirstHitBall(ball->ID)) ballsOn.push_back(ball->ID);
+    if (ball->ID > 0 && !ball->IsDown() && m_flow->Table().IsNowPlayerCanFirstHitBall(ball->ID))
+      ballsOn.push_back(ball->ID);
   }
   const ShotPlanner planner(physics, std::move(ballsOn));
   const Vec2 cueBall = Flat(physics.Ball(0).Body.position);
@@ -85,7 +86,8 @@ Routine AutoPlayer::PlaceCueBall(Vec2 place) {
   const Vec3 from = m_flow->Physics().Ball(0).Body.position;
   const Vec3 to = Level(place, from.y);
   m_flow->CallBack_MoveWhiteBall_OnBegin();
-  if (m_flow->CallBack_MoveWhiteBall_OnEnd(to, from)) MatchSender::Instance()->SendMoveWhiteBallInfo(to, 0, kBallPutDown);
+  if (m_flow->CallBack_MoveWhiteBall_OnEnd(to, from))
+    MatchSender::Instance()->SendMoveWhiteBallInfo(to, 0, kBallPutDown);
   m_flow->m_ballMoveTouchLayer->RefreshPos();
   co_await Seconds(kSteadySeconds);
 }
@@ -106,11 +108,13 @@ void AutoPlayer::OnShotEnded() {
   const HitResultInfoDef& shot = table.m_msgHitResultInfoBase;
   std::string potted;
   for (int id = 0; id < table.BallCount(); ++id) {
-    if (shot.uiIntoPocketInfo >> id & 1) potted += (potted.empty() ? " and pots " : ", ") + (id ? std::to_string(id) : "the cue ball");
+    if (shot.uiIntoPocketInfo >> id & 1)
+      potted += (potted.empty() ? " and pots " : ", ") + (id ? std::to_string(id) : "the cue ball");
   }
   const std::string hit = shot.cFirstHitIndex > 0 ? fmt::format("ball {}", shot.cFirstHitIndex) : "nothing";
   ++m_shots;
-  if (m_options.say) m_options.say(fmt::format("Shot {}: {} hits {}{}", m_shots, NameAt(table.m_iNowShootPlayer), hit, potted));
+  if (m_options.say)
+    m_options.say(fmt::format("Shot {}: {} hits {}{}", m_shots, NameAt(table.m_iNowShootPlayer), hit, potted));
 }
 
 Routine AutoPlayer::ConfirmBox() {
@@ -127,7 +131,8 @@ Routine AutoPlayer::LeaveResult() {
   if (++m_matchesPlayed == m_options.matches) {
     m_flow->MatchFlow::QuitGame();  // To the host, even from a game that would go to the lobby.
   } else {
-    const char* choice = GlobeData::GetInstance().IsFdGame() ? games::match::GameDefine::kRegame : games::match::GameDefine::kChangeTable;
+    const char* choice = GlobeData::GetInstance().IsFdGame() ? games::match::GameDefine::kRegame
+                                                             : games::match::GameDefine::kChangeTable;
     net::InsideMsgUtil::SendInsideMsg(games::match::GameDefine::CLICK_CONTINUE, choice);
   }
   co_await While([this] { return m_flow && m_flow->m_gameResultManage->IsShow(); });
@@ -145,10 +150,14 @@ Value AutoPlayer::TableState() const {
     balls.push_back(ball->IsDown() ? Value() : ValueList{ball->Body.position.x, ball->Body.position.z});
   }
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (const auto player = table.ServerPlayer<games::snooker::SNK_PlayerNode>(seat)) scores.push_back(player->m_iGameScore);
+    if (const auto player = table.ServerPlayer<games::snooker::SNK_PlayerNode>(seat))
+      scores.push_back(player->m_iGameScore);
   }
-  return ValueMap{{"match", m_matchesPlayed}, {"shots", table.m_iTotalShootCount}, {"shooter", table.m_iNowShootPlayer},
-                  {"scores", scores}, {"balls", balls}};
+  return ValueMap{{"match", m_matchesPlayed},
+                  {"shots", table.m_iTotalShootCount},
+                  {"shooter", table.m_iNowShootPlayer},
+                  {"scores", scores},
+                  {"balls", balls}};
 }
 
 }  // namespace standins

@@ -47,7 +47,8 @@ PlannedShot ShotPlanner::Pot(Vec2 cueBall, int ball, const physics::PocketDescri
 
   const float approach = glm::distance(cueBall, contact), travel = glm::distance(target, mouth);
   const float speed = 0.9f + 0.55f * approach + 0.9f * travel / cut;
-  return {cueBall, direction, PowerFor(speed / m_physics.BallMaxVelocity()), cut * cut / ((0.3f + approach) * (0.2f + travel))};
+  return {cueBall, direction, PowerFor(speed / m_physics.BallMaxVelocity()),
+          cut * cut / ((0.3f + approach) * (0.2f + travel))};
 }
 
 /// The fullest hit on a ball that is on; when snookered, a hard one in any direction.
@@ -72,7 +73,8 @@ PlannedShot ShotPlanner::Contact(Vec2 cueBall) const {
 PlannedShot ShotPlanner::From(Vec2 cueBall) const {
   PlannedShot best;
   for (const int ball : m_ballsOn) {
-    for (const auto& pocket : m_physics.Table().pockets) best = std::ranges::max(best, Pot(cueBall, ball, pocket), {}, &PlannedShot::ease);
+    for (const auto& pocket : m_physics.Table().pockets)
+      best = std::ranges::max(best, Pot(cueBall, ball, pocket), {}, &PlannedShot::ease);
   }
   return best.ease > 0 ? best : Contact(cueBall);
 }

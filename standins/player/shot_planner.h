@@ -14,7 +14,8 @@ struct PlannedShot {
 
 class ShotPlanner {
  public:
-  ShotPlanner(physics::PhysicsManager& physics, std::vector<int> ballsOn) : m_physics(physics), m_ballsOn(std::move(ballsOn)) {}
+  ShotPlanner(physics::PhysicsManager& physics, std::vector<int> ballsOn)
+      : m_physics(physics), m_ballsOn(std::move(ballsOn)) {}
 
   PlannedShot From(engine::Vec2 cueBall) const;
   /// With the cue ball in hand; `restricted` holds it behind the head string, or in the D.

@@ -50,9 +50,10 @@ class Match : public testing::Test {
 
   void Launch(int player) {
     m_players[player].process.emplace(
-        "billiards", std::vector<std::string>{"--start-record", m_folder / fmt::format("{}_{}.json", m_game.name, player + 1),
-                                              "--data-dir", m_players[player].data.Path(), "--headless", "--auto-play",
-                                              "--matches", "1", "--speed", "20"});
+        "billiards",
+        std::vector<std::string>{"--start-record", m_folder / fmt::format("{}_{}.json", m_game.name, player + 1),
+                                 "--data-dir", m_players[player].data.Path(), "--headless", "--auto-play", "--matches",
+                                 "1", "--speed", "20"});
   }
 
   [[nodiscard]] bool ShotsPlayed(int count) {
@@ -132,7 +133,9 @@ TEST_F(Match, BothPlayersComeBackAfterTheLinksAreCutAndAfterTheyStall) {
 TEST_F(Match, ASnookerPlayerKilledJustAfterAColourComesBackToTheSameTable) {
   m_undisturbed = false;
   Start(kSnooker);
-  ASSERT_TRUE(Eventually([&] { return testing::Value(m_players[0].process->Output(), testing::ContainsRegex("pots 1[1-6]")); }, kLongestMatch));
+  ASSERT_TRUE(
+      Eventually([&] { return testing::Value(m_players[0].process->Output(), testing::ContainsRegex("pots 1[1-6]")); },
+                 kLongestMatch));
   m_players[0].process->Kill();
   Launch(0);
   EXPECT_GE(ExpectAgreement(), 1);

@@ -47,7 +47,8 @@ MatchTest::MatchTest() {
     });
   };
   for (int msgType = Message::GAME_INFO_RES_MSG; msgType < 41000; ++msgType) record(msgType);
-  for (const int msgType : {Message::AUTHEN_REQ_MSG, Message::NETWORK_TEST_MSG, Message::GAME_REFRESH_USERINFO}) record(msgType);
+  for (const int msgType : {Message::AUTHEN_REQ_MSG, Message::NETWORK_TEST_MSG, Message::GAME_REFRESH_USERINFO})
+    record(msgType);
 }
 
 void MatchTest::LoadScene(int gameId, bool withTutorial) {
@@ -65,7 +66,8 @@ void MatchTest::LoadScene(int gameId, bool withTutorial) {
   data.SetOrbelUserLoginData(record);
   data.SetEnterServerInfo(record);
   data.m_resourceConfig.lisCatalogLabels = {"common", "match", gameId == kSnooker ? "snooker" : "8ball"};
-  Scenes::LoadNow(*Assets::Get<Template>(gameId == kSnooker ? "snooker/scene/BLD_Scene_Snooker" : "eightball/scene/BLD_Scene_8Ball"));
+  Scenes::LoadNow(*Assets::Get<Template>(gameId == kSnooker ? "snooker/scene/BLD_Scene_Snooker"
+                                                            : "eightball/scene/BLD_Scene_8Ball"));
   RunFrame();
   // Time stands still while the labels load, or a slow machine would look like a stall.
   ASSERT_TRUE(AwaitOutside([] { return games::shared::BLD_LoadingLayer::Instance()->TargetProcess() >= 1; }, 1e-3));
@@ -81,9 +83,12 @@ void MatchTest::Admit() {
 
 void MatchTest::Introduce(int8_t notifyType) {
   Say(Message::GAME_INFO_RES_MSG,
-      GameInfoResDef{.ResType = notifyType, .MinStartNum = 2, .BasePoint = 100, .SendCardTime = 30, .MaxTimeoutCount = 3});
-  Say(Message::GAME_PLAYER_INFO_MSG, ClientPlayerInfoDef{.UserID = kOwnId, .szNickName = "Alex", .liMoney = 5000, .cServerTablePos = 1});
-  Say(Message::GAME_PLAYER_INFO_MSG, ClientPlayerInfoDef{.UserID = kOtherId, .szNickName = "Mira", .liMoney = 5000, .cServerTablePos = 2});
+      GameInfoResDef{
+          .ResType = notifyType, .MinStartNum = 2, .BasePoint = 100, .SendCardTime = 30, .MaxTimeoutCount = 3});
+  Say(Message::GAME_PLAYER_INFO_MSG,
+      ClientPlayerInfoDef{.UserID = kOwnId, .szNickName = "Alex", .liMoney = 5000, .cServerTablePos = 1});
+  Say(Message::GAME_PLAYER_INFO_MSG,
+      ClientPlayerInfoDef{.UserID = kOtherId, .szNickName = "Mira", .liMoney = 5000, .cServerTablePos = 2});
 }
 
 void MatchTest::StartGame(int gameId) {
@@ -107,7 +112,8 @@ void MatchTest::SayBytes(int msgType, Bytes message) {
 void MatchTest::Synchronize() {
   const int before = Count(Message::NETWORK_TEST_MSG);
   m_loop.Call([&] {
-    if (const auto links = m_server.Links(); !links.empty()) links.back()->Send(Message::NETWORK_TEST_MSG, NetWorkTestDef{});
+    if (const auto links = m_server.Links(); !links.empty())
+      links.back()->Send(Message::NETWORK_TEST_MSG, NetWorkTestDef{});
   });
   const auto pump = Scenes::FindFirst<SimpleMsgDispatch>();
   ASSERT_TRUE(AwaitOutside([&] {
@@ -119,8 +125,9 @@ void MatchTest::Synchronize() {
 int MatchTest::Count(int msgType) {
   const std::lock_guard lock(m_mutex);
   return static_cast<int>(std::ranges::count_if(m_sent, [&](const auto& sent) {
-    return sent.first == msgType && (msgType != Message::NETWORK_TEST_MSG ||
-                                     net::XConvert::ToObject<NetWorkTestDef>(sent.second).Type == NetWorkTestDef::kAcknowledgement);
+    return sent.first == msgType &&
+           (msgType != Message::NETWORK_TEST_MSG ||
+            net::XConvert::ToObject<NetWorkTestDef>(sent.second).Type == NetWorkTestDef::kAcknowledgement);
   }));
 }
 
@@ -173,6 +180,8 @@ std::string MatchTest::BoxText() { return Box()->IsVisible() ? Box()->Message() 
 
 void MatchTest::AnswerBox(bool confirm) { confirm ? Box()->CallClickConfirm() : Box()->CallClickCancel(); }
 
-Value MatchTest::ReturnRecord() const { return m_phone->ReturnRecord() ? ParseJson(*m_phone->ReturnRecord()) : Value(); }
+Value MatchTest::ReturnRecord() const {
+  return m_phone->ReturnRecord() ? ParseJson(*m_phone->ReturnRecord()) : Value();
+}
 
 }  // namespace support

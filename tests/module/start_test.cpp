@@ -88,7 +88,7 @@ TEST_F(StartTest, TheRecordIsAdoptedAndTheGamesContentIsLookedUp) {
   Open("SyncResourceScene", R"({"iUserID": 5, "iGameID": 37, "iServerIP": 16777343, "iServerPort": 9, "iAgentID": 7,
                                 "szUseSection": "test", "szHttpUrl": "http://login", "iOrientationType": 1})");
   bool consoleShown = false;
-  StartServices::Get().setConsole = [&](SceneObject&, bool shown) { consoleShown = shown; };
+  StartServices::Get().setConsole = [&](SceneObject&, ConsoleUse use) { consoleShown = use == ConsoleUse::OnScreen; };
   Screen::SetSize(2500, 1000);
   const GlobeData& data = GlobeData::GetInstance();
   ASSERT_TRUE(RunUntil([&] { return !data.m_resourceConfig.lisCatalogLabels.empty(); }));

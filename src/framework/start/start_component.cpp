@@ -84,7 +84,9 @@ void StartComponent::Store(const OrbelUserLoginDataDef& record) {
 }
 
 void StartComponent::ApplyTestProfile(const std::vector<std::vector<std::string_view>>& fieldGroups) {
-  if (const auto& setConsole = StartServices::Get().setConsole) setConsole(GetObject(), AgentProfiles::IsTest());
+  if (const auto& setConsole = StartServices::Get().setConsole) {
+    setConsole(GetObject(), AgentProfiles::IsTest() ? ConsoleUse::OnScreen : ConsoleUse::None);
+  }
   if (!AgentProfiles::IsTest()) return;
 
   Log::Info("App Version = {}", AppInfo::GetAppVersion());

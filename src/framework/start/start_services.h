@@ -5,11 +5,13 @@
 
 namespace framework {
 
+enum class ConsoleUse { None, FileOnly, OnScreen };
+
 struct StartServices {
   static StartServices& Get() { return Service<StartServices>(); }
 
-  /// Puts the test console on the object and shows it, or takes it off.
-  std::function<void(SceneObject& object, bool shown)> setConsole;
+  /// Puts the test console on the object, or takes it off.
+  std::function<void(SceneObject& object, ConsoleUse use)> setConsole;
   /// The scene that the scripts' table of slot games names for a game.
   std::function<std::optional<std::string>(int gameId)> findSlotGameScene;
 };

@@ -62,19 +62,27 @@ void EB_LogicMediator::HandleHitServer(ByteView msg) {
 
 EB_LogicMediator::TurnOpening EB_LogicMediator::OpenOwnTurn(const match::HitServerDef& turn) {
   switch (turn.cWhiteBallState) {
-    case State::kBreak: return {0, true};
-    case State::kInHandRestricted: return {kOwnBallBehindLine, true};
-    case State::kInHandAnywhere: return {turn.cHitState == 1 ? kOwnBallInHandOtherwise : kOwnBallInHand, true};
-    default: return {turn.cComboNum > 1 ? kOwnRunGoesOn : turn.cHitState == 1 ? kOwnTurnOtherwise : kOwnTurn};
+    case State::kBreak:
+      return {0, true};
+    case State::kInHandRestricted:
+      return {kOwnBallBehindLine, true};
+    case State::kInHandAnywhere:
+      return {turn.cHitState == 1 ? kOwnBallInHandOtherwise : kOwnBallInHand, true};
+    default:
+      return {turn.cComboNum > 1 ? kOwnRunGoesOn : turn.cHitState == 1 ? kOwnTurnOtherwise : kOwnTurn};
   }
 }
 
 EB_LogicMediator::TurnOpening EB_LogicMediator::OpenOtherTurn(const match::HitServerDef& turn) {
   switch (turn.cWhiteBallState) {
-    case State::kBreak: return {};
-    case State::kInHandRestricted: return {kOtherTurn};
-    case State::kInHandAnywhere: return {kOtherBallInHand};
-    default: return {turn.cComboNum < 2 ? kOtherTurn : 0};
+    case State::kBreak:
+      return {};
+    case State::kInHandRestricted:
+      return {kOtherTurn};
+    case State::kInHandAnywhere:
+      return {kOtherBallInHand};
+    default:
+      return {turn.cComboNum < 2 ? kOtherTurn : 0};
   }
 }
 
@@ -97,7 +105,8 @@ void EB_LogicMediator::CountPot(int ballId) {
   if (!table.IsDiffBall()) {
     run = AssignGroups(ballId);
   } else if (table.IsOneShootFirstHitingLegal()) {
-    const bool ofOwnGroup = table.IsPlayerHitSmall(table.m_iNowShootPlayer) ? table.IsSamllNumBall(ballId) : table.IsBigNumBall(ballId);
+    const bool ofOwnGroup =
+        table.IsPlayerHitSmall(table.m_iNowShootPlayer) ? table.IsSamllNumBall(ballId) : table.IsBigNumBall(ballId);
     const bool wins = table.IsWinBall(ballId) && table.IsOneShootFirstHitingWinBall() && table.Is8CanIntoPocket();
     if (ofOwnGroup || wins) run = table.m_iBallPotComboNum;
   }

@@ -8,15 +8,15 @@ namespace games::snooker {
 
 SNK_GameScene::SNK_GameScene()
     : MatchScene({.loadingScreen = shared::BLD_LoadingLayer::ShowType::ST_SNOOKER,
-                  .atlases = {"common_ui", "A_Game_FaceAniIcon_ui_res", "A_Game_GetAward_ui_res", "8ball_PlayerDetail_ui_res",
-                              "8ball_Main_ui_res", "8ball_spralt_game_comm_ui_res", "8ball_CommPop_ui_res", "8ball_Chat_ui_res"},
+                  .atlases = {"common_ui", "A_Game_FaceAniIcon_ui_res", "8ball_PlayerDetail_ui_res",
+                              "8ball_Main_ui_res", "8ball_Chat_ui_res"},
                   .ballDrag = {"8ball_BallMove"},
                   .hud = {"snk_GameMain_UI", "SNK_GameMainUI"},
-                  .chatBubbles = {"8ball_ChatTextTip", "ChatBubbles"},
+                  .chatBubbles = {"snk_ChatTextTip", "SNK_ChatAniLayer"},
                   .props = {nullptr, "PropLayer"},
                   .playerCard = {"snk_GameUserInfo_Layer", "SNK_PlayerDetailLayer"},
-                  .matching = {"snk_Match_Layer", "SNK_MatchLayer"},
-                  .chat = {"8ball_Chat_UI", "SNK_ChatLayer"},
+                  .matching = {"8ball_Match_Layer", "SNK_MatchLayer"},
+                  .chat = {"snk_Chat_UI", "SNK_ChatLayer"},
                   .spin = {"8ball_SetBallSide_Layer", "SpinPanel"},
                   .result = {nullptr, "SNK_GameResultManage"},
                   .animations = {nullptr, "SNK_GameAniLayer"}}) {}
@@ -26,7 +26,9 @@ std::shared_ptr<match::MatchSender> SNK_GameScene::CreateModels() {
   return std::make_shared<SNK_SendMsg>();
 }
 
-std::shared_ptr<match::MatchFlow> SNK_GameScene::CreateController() { return std::make_shared<SNK_LogicMediator>(*this); }
+std::shared_ptr<match::MatchFlow> SNK_GameScene::CreateController() {
+  return std::make_shared<SNK_LogicMediator>(*this);
+}
 
 void SNK_GameScene::PlaceRuleLayer() {
   SNK_LogicMediator::GetInstance()->m_ruleLayer = Place<shared::BLD_RuleLayer>(50, "snk_Rule_Layer", "Rule_Layer");
@@ -37,7 +39,10 @@ void SNK_GameScene::InitOtherMsgForwardCenter() {
   const FactoryGlobalParams& params = GdUtil::GlobalParams();
   if (params.m_strUrl.empty()) return;
   const auto pump = GetObject().Add<SimpleMsgDispatch>();
-  pump->Init({.m_type = DispathcerType::HTTP, .m_dispatcherKey = params.m_strHttpKey, .m_strURL = params.m_strUrl, .m_strBakURL = params.m_strBakUrl});
+  pump->Init({.m_type = DispathcerType::HTTP,
+              .m_dispatcherKey = params.m_strHttpKey,
+              .m_strURL = params.m_strUrl,
+              .m_strBakURL = params.m_strBakUrl});
   pump->AddCommand(std::make_shared<SNK_HttpLogicCommand>());
   pump->StartAction(false);
 }

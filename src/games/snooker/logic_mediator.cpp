@@ -52,11 +52,14 @@ SNK_GameMainUI& SNK_LogicMediator::Hud() const { return *m_gameMainUI.As<SNK_Gam
 void SNK_LogicMediator::HandleNetMsg(int msgType, ByteView msg, const std::string& key) {
   if (MustQuitType != match::QuitType::QT_NONE) return;
   switch (msgType) {
-    case SNK_FactoryMessage::SNK_GAME_SCORE_INFO_MSG: return HandleScoreInfo(XConvert::ToObject<SNK_ScoreInfoDef>(msg));
-    case SNK_FactoryMessage::SNK_GAME_DRAW_SERVER_MSG: return HandleGameDrawServer();
+    case SNK_FactoryMessage::SNK_GAME_SCORE_INFO_MSG:
+      return HandleScoreInfo(XConvert::ToObject<SNK_ScoreInfoDef>(msg));
+    case SNK_FactoryMessage::SNK_GAME_DRAW_SERVER_MSG:
+      return HandleGameDrawServer();
     case SNK_FactoryMessage::SNK_MOVE_COLOR_BALL_INFO_MSG:
       return HearRelayed(msgType, [&] { HandleMoveColorBallInfo(XConvert::ToObject<SNK_MoveColorBallInfoDef>(msg)); });
-    default: return MatchFlow::HandleNetMsg(msgType, msg, key);
+    default:
+      return MatchFlow::HandleNetMsg(msgType, msg, key);
   }
 }
 
@@ -64,7 +67,8 @@ void SNK_LogicMediator::HandleInsideMsg(const std::string& msgType, const MsgCon
   MatchFlow::HandleInsideMsg(msgType, content);
   if (MustQuitType != match::QuitType::QT_NONE) return;
   if (msgType == SNK_GameDefine::CLICK_SURRENDER) SNK_SendMsg::GetInstance()->SendSurrendMsg();
-  if (msgType == SNK_GameDefine::TEST_MOVE_COLOR_BALL) m_ballMoveTouchLayer->SetTargetBall(content.As<Ref<SceneObject>>());
+  if (msgType == SNK_GameDefine::TEST_MOVE_COLOR_BALL)
+    m_ballMoveTouchLayer->SetTargetBall(content.As<Ref<SceneObject>>());
 }
 
 // Turns
@@ -128,7 +132,8 @@ void SNK_LogicMediator::OnTurnShown() { Hud().RefreshSurrenderButtonActive(); }
 
 void SNK_LogicMediator::HandleScoreInfo(const SNK_ScoreInfoDef& score) {
   Model().iTurnTotalScore = score.iTurnScore;
-  if (const auto player = Model().ServerPlayer<SNK_PlayerNode>(score.cTableNumExtra)) player->m_iGameScore = score.cPlayerScore;
+  if (const auto player = Model().ServerPlayer<SNK_PlayerNode>(score.cTableNumExtra))
+    player->m_iGameScore = score.cPlayerScore;
   Hud().RefreshPlayerScore();
   if (score.iTurnScore > 0) m_gameAniLayer.As<SNK_GameAniLayer>()->ShowAniScore(score.iTurnScore);
 }
@@ -189,7 +194,8 @@ bool SNK_LogicMediator::StaysDown(int ballId) const {
   const int ballOn = Model().iPlayerNextBallIndex;
   if (ballOn < 0 || !SnookerPhysics::IsColor(ballId)) return true;
   if (ballOn <= SNK_TableItem::kAnyColorOn) return false;
-  const bool alone = std::ranges::all_of(m_lstGoalBalls, [&](int id) { return id == SNK_TableItem::ColorOfValue(ballOn); });
+  const bool alone =
+      std::ranges::all_of(m_lstGoalBalls, [&](int id) { return id == SNK_TableItem::ColorOfValue(ballOn); });
   return alone && !m_bIsWhiteBallInPocket && SnookerPhysics::Instance()->IsFirstHitLegal();
 }
 
@@ -266,7 +272,8 @@ void SNK_LogicMediator::HandleAgainLogin(ByteView msg) {
   table.m_bFirstRealShoot = true;
 
   m_bSetWhiteBallPosByAgainLogin = snapshot.cIfWhiteBallFreeMove == 1;
-  if (m_bSetWhiteBallPosByAgainLogin) PlaceCueBall({snapshot.f2WhiteBallPos[0], Physics().BallHeight(), snapshot.f2WhiteBallPos[1]});
+  if (m_bSetWhiteBallPosByAgainLogin)
+    PlaceCueBall({snapshot.f2WhiteBallPos[0], Physics().BallHeight(), snapshot.f2WhiteBallPos[1]});
   if (snapshot.iTotalShootCount > 0) ApplyPoses(reader, !m_bSetWhiteBallPosByAgainLogin);
   RestoreCue(snapshot);
 
@@ -292,7 +299,8 @@ void SNK_LogicMediator::CallBack_GameContinue(const std::string& choice) {
   const auto& levelUp = Model().m_msgPlayerLevelUp;
   if (levelUp && levelUp->iAwardMoney > 0) {
     const OrbelUserLoginDataDef& record = GlobeData::GetInstance().GetOrbelUserLoginData();
-    const auto least = ParseInt<int64_t>(record.szRoomMinLimitedMoney), most = ParseInt<int64_t>(record.szRoomMaxLimitedMoney);
+    const auto least = ParseInt<int64_t>(record.szRoomMinLimitedMoney),
+               most = ParseInt<int64_t>(record.szRoomMaxLimitedMoney);
     const int64_t coins = GdUtil::Player().iMoney;
     if (most && coins >= *most) return WarnAndQuit(Tips::higherGold, match::QuitType::QT_QUIT_GAME);
     const bool wasShort = Model().ReadResult().record.cIfLeaveTable == match::AfterGame::kTooFewCoins;

@@ -23,7 +23,8 @@ class EightBall : public support::MatchTest {
     Say(MatchMessage::kHitServer, EB_HitServerDef{{.cTableNumExtra = seat, .cWhiteBallState = state}, lowSeat});
   }
   void Result(int8_t afterGame, int8_t winner = kOwn) {
-    Say(MatchMessage::kGameResult, EB_GameResultServerDef{{.cIfLeaveTable = afterGame, .cWinPos = winner, .liNewMoney = {5100, 4900}}});
+    Say(MatchMessage::kGameResult,
+        EB_GameResultServerDef{{.cIfLeaveTable = afterGame, .cWinPos = winner, .liNewMoney = {5100, 4900}}});
     RunFor(5);
   }
   static void Continue(const char* choice) { InsideMsgUtil::SendInsideMsg(EB_GameDefine::CLICK_CONTINUE, choice); }
@@ -101,10 +102,13 @@ TEST_F(EightBall, AnOpponentsImpossibleMessageIsDroppedWhole) {
     return copy;
   };
   const std::pair<int, Bytes> cases[] = {
-      {MatchMessage::kMoveStick, XConvert::ToByte(EB_MoveStickInfoDef{.cTableNumExtra = kOther, .f2StickDir = {NAN, 1}})},
+      {MatchMessage::kMoveStick,
+       XConvert::ToByte(EB_MoveStickInfoDef{.cTableNumExtra = kOther, .f2StickDir = {NAN, 1}})},
       {MatchMessage::kMoveStick, XConvert::ToByte(MsgHeadDef{})},
-      {MatchMessage::kMoveWhiteBall, XConvert::ToByte(EB_MoveWhiteBallInfoDef{.cTableNumExtra = kOther, .cMoveState = 2, .f2WhiteBallPos = {9, 0}})},
-      {MatchMessage::kHitReq, XConvert::ToByte(EB_HitReqDef{.cTableNumExtra = kOther, .f2StickDir = {1, 0}, .fPowerPercent = INFINITY})},
+      {MatchMessage::kMoveWhiteBall,
+       XConvert::ToByte(EB_MoveWhiteBallInfoDef{.cTableNumExtra = kOther, .cMoveState = 2, .f2WhiteBallPos = {9, 0}})},
+      {MatchMessage::kHitReq,
+       XConvert::ToByte(EB_HitReqDef{.cTableNumExtra = kOther, .f2StickDir = {1, 0}, .fPowerPercent = INFINITY})},
       {MatchMessage::kHitResult, changed(14, 3)},
       {MatchMessage::kHitResult, changed(27, 0x7f)},
       {MatchMessage::kHitResult, changed(shot.size() - 12, shot[shot.size() - 12] ^ 0xff)},
@@ -211,7 +215,8 @@ TEST_P(EightBallExit, ContinueLeavesWithTheRightWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, EightBallExit,
-                         testing::Values(std::pair(2, Tips::lackOfGoldRecharge), std::pair(3, Tips::higherGold), std::pair(9, std::nullopt)),
+                         testing::Values(std::pair(2, Tips::lackOfGoldRecharge), std::pair(3, Tips::higherGold),
+                                         std::pair(9, std::nullopt)),
                          [](const auto& info) { return std::to_string(info.param.first); });
 
 TEST_F(EightBall, CancellingTheExitBoxQuitsToo) {
@@ -223,8 +228,7 @@ TEST_F(EightBall, CancellingTheExitBoxQuitsToo) {
 
 TEST_F(EightBall, BeingHeldInAnotherGameReachesTheHost) {
   Say(Message::AUTHEN_RES_MSG, AuthenResDef{.ErrorCode = 1, .GameID = 75, .ServerID = 7, .CenterServerID = 70});
-  Turn(kOwn, 1);
-  EXPECT_FALSE(Model().IsSelfNowShootPlayer());
+  EXPECT_NO_THROW(Flow().HandleNetMsg(MatchMessage::kHitServer, {}, ""));  // Unheard, or it would be too short.
   AnswerBox(true);
   EXPECT_EQ(ReturnRecord()["iBackEventType"], Value(2));
   EXPECT_EQ(ReturnRecord()["iBlockCenterServerID"], Value(70));

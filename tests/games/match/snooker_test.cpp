@@ -33,7 +33,8 @@ class Snooker : public support::MatchTest {
 
   /// Into a middle pocket, with that ball on.
   void Pot(int ball, int8_t ballOn) {
-    const Vec2 pocket = std::ranges::find(physics::SnookerTable().pockets, false, &physics::PocketDescription::isCorner)->center;
+    const Vec2 pocket =
+        std::ranges::find(physics::SnookerTable().pockets, false, &physics::PocketDescription::isCorner)->center;
     const Vec2 toward(0, pocket.y > physics::SnookerTable().clothCenter.y ? 1 : -1);
     Arrange(ball, pocket - toward * 0.15f);
     Arrange(0, pocket - toward * 0.45f);
@@ -81,7 +82,8 @@ TEST_F(Snooker, OnlyTheShooterMayMoveABallAndOnlyAColour) {
   const Vec2 place = physics::SnookerTable().clothCenter + Vec2(-0.2f, 0.2f);
   const auto move = [&](int ball) {
     Say(Message::SNK_MOVE_COLOR_BALL_INFO_MSG,
-        SNK_MoveColorBallInfoDef{.cTableNumExtra = kOther, .cMoveState = 2, .iBallID = ball, .f2ColorBallPos = {place.x, place.y}});
+        SNK_MoveColorBallInfoDef{
+            .cTableNumExtra = kOther, .cMoveState = 2, .iBallID = ball, .f2ColorBallPos = {place.x, place.y}});
     return ball < kBallCount && glm::distance(Place(ball), place) < 1e-3f;
   };
   Turn(kOwn, 0);
@@ -128,7 +130,8 @@ TEST_P(SnookerContinue, ALevelsAwardDecidesWhetherThePlayerMayStay) {
   auto& record = GlobeData::GetInstance().GetOrbelUserLoginData();
   record.szRoomMinLimitedMoney = "1000";
   record.szRoomMaxLimitedMoney = "5000";
-  Say(MatchMessage::kGameResult, SNK_GameResultServerDef{{.cIfLeaveTable = 2, .cWinPos = kOther, .liNewMoney = {900, 100}}});
+  Say(MatchMessage::kGameResult,
+      SNK_GameResultServerDef{{.cIfLeaveTable = 2, .cWinPos = kOther, .liNewMoney = {900, 100}}});
   Say(AG_FactoryMessage::GAME_UPDATE_LV_NOTICE, PlayerUpdateLvdDef{.iAwardMoney = award});
   RunFor(5);
   InsideMsgUtil::SendInsideMsg(SNK_GameDefine::CLICK_CONTINUE, SNK_GameDefine::kChangeTable);
@@ -136,7 +139,8 @@ TEST_P(SnookerContinue, ALevelsAwardDecidesWhetherThePlayerMayStay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, SnookerContinue,
-                         testing::Values(std::pair(50, Tips::lackOfGoldGet), std::pair(100, Tips::loading), std::pair(4100, Tips::higherGold)),
+                         testing::Values(std::pair(50, Tips::lackOfGoldGet), std::pair(100, Tips::loading),
+                                         std::pair(4100, Tips::higherGold)),
                          [](const auto& info) { return std::to_string(info.param.first); });
 
 }  // namespace

@@ -34,7 +34,8 @@ void MatchCommand::HandleInsideMsg(const std::string& msgType, const MsgContent&
     return;
   }
   if (msgType == kSocketLinkSuccess) StartNetTest(kProbeSeconds, kProbesUnanswered);
-  if (msgType == kSocketClose || msgType == kSocketError || msgType == kSocketNotLink || msgType == kSocketProxyNotLink) {
+  if (msgType == kSocketClose || msgType == kSocketError || msgType == kSocketNotLink ||
+      msgType == kSocketProxyNotLink) {
     StopNetTest();
   }
   AG_LogicCommand::HandleInsideMsg(msgType, content);
@@ -54,7 +55,8 @@ void MatchCommand::TryConnet() {
 }
 
 void MatchHttpCommand::HandleNetMsg(int msgType, ByteView msg, const std::string&) {
-  if (msgType == HttpMsgType::HANDLE_USER_RELIEF) InsideMsgUtil::SendInsideMsg(GameDefine::HANDLE_GET_RELIEF, ToBytes(msg));
+  if (msgType == HttpMsgType::HANDLE_USER_RELIEF)
+    InsideMsgUtil::SendInsideMsg(GameDefine::HANDLE_GET_RELIEF, ToBytes(msg));
 }
 
 void MatchHttpCommand::HandleInsideMsg(const std::string& msgType, const MsgContent& content) {

@@ -32,17 +32,38 @@ void MatchFlow::HandleNetMsg(int msgType, ByteView msg, const std::string& key) 
 bool MatchFlow::Route(int msgType, ByteView msg) {
   using Message = AG_FactoryMessage;
   switch (msgType) {
-    case Message::GAME_INFO_RES_MSG: HandleGameInfoRes(XConvert::ToObject<GameInfoResDef>(msg)); break;
-    case Message::GAME_PLAYER_INFO_MSG: HandlePlayerInfo(XConvert::ToObject<ClientPlayerInfoDef>(msg)); break;
-    case Message::GAME_LEAVE_TABLE_MSG: HandlePlayerLeaveTableNotice(XConvert::ToObject<PlayerLeaveTableNoticeDef>(msg)); break;
-    case Message::GAME_READY_NOTICE_MSG: HandleReadyNotice(XConvert::ToObject<GamePlayerReadyNoticeDef>(msg)); break;
-    case Message::GAME_AGAIN_LOGIN_MSG: HandleAgainLogin(msg); break;
-    case Message::GAME_SIT_DOWN_RES_MSG: break;
-    case Message::GAME_FACE_CHAT_MSG: HandleFaceAni(XConvert::ToObject<FaceChatMsgDef>(msg)); break;
-    case Message::GAME_UPDATE_LV_NOTICE: HandleUpdateLevelNotice(msg); break;
-    case MatchMessage::kGameStart: HandleGameStart(msg); break;
-    case MatchMessage::kHitServer: HandleHitServer(msg); break;
-    case MatchMessage::kGameResult: HandleGameResult(msg); break;
+    case Message::GAME_INFO_RES_MSG:
+      HandleGameInfoRes(XConvert::ToObject<GameInfoResDef>(msg));
+      break;
+    case Message::GAME_PLAYER_INFO_MSG:
+      HandlePlayerInfo(XConvert::ToObject<ClientPlayerInfoDef>(msg));
+      break;
+    case Message::GAME_LEAVE_TABLE_MSG:
+      HandlePlayerLeaveTableNotice(XConvert::ToObject<PlayerLeaveTableNoticeDef>(msg));
+      break;
+    case Message::GAME_READY_NOTICE_MSG:
+      HandleReadyNotice(XConvert::ToObject<GamePlayerReadyNoticeDef>(msg));
+      break;
+    case Message::GAME_AGAIN_LOGIN_MSG:
+      HandleAgainLogin(msg);
+      break;
+    case Message::GAME_SIT_DOWN_RES_MSG:
+      break;
+    case Message::GAME_FACE_CHAT_MSG:
+      HandleFaceAni(XConvert::ToObject<FaceChatMsgDef>(msg));
+      break;
+    case Message::GAME_UPDATE_LV_NOTICE:
+      HandleUpdateLevelNotice(msg);
+      break;
+    case MatchMessage::kGameStart:
+      HandleGameStart(msg);
+      break;
+    case MatchMessage::kHitServer:
+      HandleHitServer(msg);
+      break;
+    case MatchMessage::kGameResult:
+      HandleGameResult(msg);
+      break;
 
     case MatchMessage::kMoveStick:
       HearRelayed(msgType, [&] { HandleMoveStickInfo(XConvert::ToObject<MoveStickInfoDef>(msg)); });
@@ -50,24 +71,33 @@ bool MatchFlow::Route(int msgType, ByteView msg) {
     case MatchMessage::kMoveWhiteBall:
       HearRelayed(msgType, [&] { HandleMoveWhiteBallInfo(XConvert::ToObject<MoveWhiteBallInfoDef>(msg)); });
       break;
-    case MatchMessage::kHitReq: HearRelayed(msgType, [&] { HandleHitReq(XConvert::ToObject<HitReqDef>(msg)); }); break;
-    case MatchMessage::kHitResult: HearRelayed(msgType, [&] { HandleHitResult(msg); }); break;
+    case MatchMessage::kHitReq:
+      HearRelayed(msgType, [&] { HandleHitReq(XConvert::ToObject<HitReqDef>(msg)); });
+      break;
+    case MatchMessage::kHitResult:
+      HearRelayed(msgType, [&] { HandleHitResult(msg); });
+      break;
 
-    case Message::COMMON_KICKOUT_MSG: return HandleKickOutServer(XConvert::ToObject<CommonClientResDef>(msg).iResult);
-    case Message::AUTHEN_RES_MSG: return HandleAuthenRes(XConvert::ToObject<AuthenResDef>(msg));
+    case Message::COMMON_KICKOUT_MSG:
+      return HandleKickOutServer(XConvert::ToObject<CommonClientResDef>(msg).iResult);
+    case Message::AUTHEN_RES_MSG:
+      return HandleAuthenRes(XConvert::ToObject<AuthenResDef>(msg));
     case Message::CENTER_CLIENT_GET_CSERVER_LIST_MSG: {
       const int servers = XConvert::ToObject<CenterServerResDef>(msg).iNum;
-      if (servers >= CenterServerResDef::kMaintenance && servers <= CenterServerResDef::kFull) MustQuitType = QuitType::QT_QUIT_GAME;
+      if (servers >= CenterServerResDef::kMaintenance && servers <= CenterServerResDef::kFull)
+        MustQuitType = QuitType::QT_QUIT_GAME;
       return true;
     }
-    default: return true;
+    default:
+      return true;
   }
   return false;
 }
 
 void MatchFlow::HandleInsideMsg(const std::string& msgType, const MsgContent& content) {
   Log::Info("{}.HandleInsideMsg strMsgType={}", m_profile.name, msgType);
-  if (MustQuitType != QuitType::QT_NONE || RouteTableEvent(msgType, content) || RouteSessionEvent(msgType, content)) return;
+  if (MustQuitType != QuitType::QT_NONE || RouteTableEvent(msgType, content) || RouteSessionEvent(msgType, content))
+    return;
   BaseGameLogicMediator::HandleInsideMsg(msgType, content);
 }
 
@@ -117,7 +147,8 @@ bool MatchFlow::RouteSessionEvent(const std::string& msgType, const MsgContent& 
   } else if (msgType == kSocketLinkSuccess) {
     m_bSocketFirstSuccess = true;
     m_bRetryConnect = false;
-  } else if (msgType == kSocketError || msgType == kSocketNotLink || msgType == AG_GameDefine::TEST_NET_DELAY_TOO_LONG) {
+  } else if (msgType == kSocketError || msgType == kSocketNotLink ||
+             msgType == AG_GameDefine::TEST_NET_DELAY_TOO_LONG) {
     HandleLinkFailure();
   } else {
     return false;
@@ -149,7 +180,9 @@ void MatchFlow::ShowTip(const std::string& text, const std::string& name) {
   if (!text.empty()) m_gameAniLayer->ShowAniTip(text, kTipSeconds, name);
 }
 
-void MatchFlow::ShowLoading(MsgBoxType type) { CMsgBox::ShareMsgBox().Show(GlobeText::GetBaseText(Tips::loading), type); }
+void MatchFlow::ShowLoading(MsgBoxType type) {
+  CMsgBox::ShareMsgBox().Show(GlobeText::GetBaseText(Tips::loading), type);
+}
 
 void MatchFlow::ShowPlayerDetailInfo(int localSeat) {
   m_gameMainUI->ShowMainMenu(false);

@@ -216,7 +216,7 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   bool m_bSocketFirstSuccess = false;
   bool m_bRetryConnect = false;
   bool m_bEnterBackGround = false;
-  bool m_bEnterBackGroundDisConnect = false;        ///< The connection was given up in the background.
+  bool m_bEnterBackGroundDisConnect = false;         ///< The connection was given up in the background.
   std::optional<AuthenResDef> m_msgAuthenWhenBlock;  ///< Says in which other game the account is held.
 };
 

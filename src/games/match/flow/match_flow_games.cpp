@@ -34,7 +34,8 @@ void MatchFlow::ShowWaiting() { m_matchLayer->Show(); }
 void MatchFlow::HandlePlayerInfo(const ClientPlayerInfoDef& info) {
   const auto player = Table().ServerPlayer<MatchPlayer>(ServerSeat(info.cServerTablePos));
   if (!player) return;
-  m_matchLayer->IsShow() ? m_matchLayer->AddPlayerNode(player->LocalTablePos) : OnSeatChanged(player->LocalTablePos, true);
+  m_matchLayer->IsShow() ? m_matchLayer->AddPlayerNode(player->LocalTablePos)
+                         : OnSeatChanged(player->LocalTablePos, true);
 }
 
 void MatchFlow::HandlePlayerLeaveTableNotice(const PlayerLeaveTableNoticeDef& notice) {
@@ -202,9 +203,12 @@ void MatchFlow::CallBack_GameContinue(const std::string& choice) {
       table.LeaveTable();
       m_gameResultManage->Hide();
       return SitAgain();
-    case AfterGame::kTooFewCoins: return OnTooFewCoins();
-    case AfterGame::kTooManyCoins: return WarnAndQuit(Tips::higherGold, QuitType::QT_QUIT_GAME);
-    default: return QuitGame();
+    case AfterGame::kTooFewCoins:
+      return OnTooFewCoins();
+    case AfterGame::kTooManyCoins:
+      return WarnAndQuit(Tips::higherGold, QuitType::QT_QUIT_GAME);
+    default:
+      return QuitGame();
   }
 }
 

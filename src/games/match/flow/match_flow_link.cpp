@@ -29,7 +29,8 @@ bool MatchFlow::HandleAuthenRes(const AuthenResDef& answer) {
     std::vector<HttpRoomTypeInfo> rooms;
     std::vector<HttpServerInfo> servers;
     data.GetOneGameRoomInfo(ServerListGameId(), rooms, servers);
-    if (const auto holder = std::ranges::find(servers, answer.CenterServerID, &HttpServerInfo::iServerID); holder != servers.end()) {
+    if (const auto holder = std::ranges::find(servers, answer.CenterServerID, &HttpServerInfo::iServerID);
+        holder != servers.end()) {
       data.SetEnterServerInfo(*holder);
       data.SetBlockServerID(answer.ServerID);
       m_scene->ChangeServer();
@@ -38,7 +39,8 @@ bool MatchFlow::HandleAuthenRes(const AuthenResDef& answer) {
     }
     m_msgAuthenWhenBlock = answer;
   }
-  MustQuitType = answer.ErrorCode == AuthenResDef::kLoggedInElsewhere ? QuitType::QT_QUIT_TO_LOGIN : QuitType::QT_QUIT_GAME;
+  MustQuitType =
+      answer.ErrorCode == AuthenResDef::kLoggedInElsewhere ? QuitType::QT_QUIT_TO_LOGIN : QuitType::QT_QUIT_GAME;
   return true;
 }
 
@@ -69,7 +71,8 @@ void MatchFlow::RetryConnect() {
   // A link that has merely stalled, or has just been opened, is closed too: only a new one is authenticated.
   CloseConnection();
   m_bRetryConnect = true;
-  if (const auto transport = DispatcherUtil::GetDispatcher(GdUtil::GlobalParams().m_strMainKey)) transport->CleanAllMsg();
+  if (const auto transport = DispatcherUtil::GetDispatcher(GdUtil::GlobalParams().m_strMainKey))
+    transport->CleanAllMsg();
   Reconnect();
 }
 

@@ -101,13 +101,16 @@ void MatchFlow::HandleFaceAni(const FaceChatMsgDef& chat) {
   const auto receiver = Table().ServerPlayer<MatchPlayer>(chat.ReceiverPos);
   const int seat = sender ? sender->LocalTablePos : MatchTable::kNoSeat;
   switch (chat.ChatType) {
-    case GameChatType::Quick: return m_chatAniLayer->ShowChatQuickWord(seat, chat.ChatIndex);
-    case GameChatType::Emoji: return m_chatAniLayer->ShowChatFaceAni(seat, chat.ChatIndex);
+    case GameChatType::Quick:
+      return m_chatAniLayer->ShowChatQuickWord(seat, chat.ChatIndex);
+    case GameChatType::Emoji:
+      return m_chatAniLayer->ShowChatFaceAni(seat, chat.ChatIndex);
     case GameChatType::PlayerDetailEmoji:
       if (!sender || !receiver || sender == receiver) return;
       return m_faceAniLayer->ShowFaceAni(chat.ChatIndex, m_gameMainUI->GetPlayerHeadPos(seat),
                                          m_gameMainUI->GetPlayerHeadPos(receiver->LocalTablePos));
-    default: Log::Error("unsupported chat type: {}", chat.ChatType);
+    default:
+      Log::Error("unsupported chat type: {}", chat.ChatType);
   }
 }
 

@@ -169,7 +169,8 @@ void MatchFlow::CallBack_PlayerTimeOut() {
 
   const auto player = table.MyPlayer<MatchPlayer>();
   if (own && player && ++player->TimeOutCount < table.m_iMaxTimeOutCount) {
-    ShowTip(Format(AG_GameText::GetText(m_profile.timeOutText), player->TimeOutCount, table.m_iMaxTimeOutCount), kTimeOutTip);
+    ShowTip(Format(AG_GameText::GetText(m_profile.timeOutText), player->TimeOutCount, table.m_iMaxTimeOutCount),
+            kTimeOutTip);
   }
 }
 

@@ -50,8 +50,8 @@ void StopSounds(const Ref<SoundFactory>& sounds) {
 
 void TakeServerToEnter() {
   const HttpServerInfo& server = GlobeData::GetInstance().GetEnterServerInfo();
-  GdUtil::GlobalParams().SetGameInfo(Tools::GetStrIP(server.iServerIP), server.iServerPort, Tools::GetStrIP(server.iServerIP2),
-                                     server.iServerPort2);
+  GdUtil::GlobalParams().SetGameInfo(Tools::GetStrIP(server.iServerIP), server.iServerPort,
+                                     Tools::GetStrIP(server.iServerIP2), server.iServerPort2);
   AG_SendMsg::GetInstance()->SetDefaultSendMsgKey(GdUtil::GlobalParams().m_strMainKey);
 }
 
@@ -59,7 +59,9 @@ void TakeServerToEnter() {
 
 Ref<MatchScene> MatchScene::Instance() { return Registered<MatchScene>(); }
 
-void MatchScene::BackToLobby() { BLD_LoadingLayer::Instance()->ShowWhenChangeScene(BLD_LoadingLayer::ShowType::ST_LOBBY); }
+void MatchScene::BackToLobby() {
+  BLD_LoadingLayer::Instance()->ShowWhenChangeScene(BLD_LoadingLayer::ShowType::ST_LOBBY);
+}
 
 void MatchScene::OnCreate() {
   Log::Written().Add(this, [](const LogEntry& entry) {
@@ -76,7 +78,7 @@ void MatchScene::OnCreate() {
 void MatchScene::InitInfo() {
   SetLoadingStackTimeOut(kStallSeconds);
   const auto& setConsole = StartServices::Get().setConsole;
-  if (StartRecord().szUseSection == "test" && setConsole) setConsole(GetObject(), true);
+  if (StartRecord().szUseSection == "test" && setConsole) setConsole(GetObject(), ConsoleUse::FileOnly);
   InitScreenOrientation(true, false, 0);
   AppInfo::SetDesignInfo();
 }
@@ -87,7 +89,8 @@ void MatchScene::InitBefore() {
   params.SetGameInfo(ServerProfiles::GetHttpURL(), ServerProfiles::GetHttpURLBak());
   TakeServerToEnter();
 
-  GlobeText::ReadBaseText(fmt::format("Games_Resource/Config/base_text_{}.txt", params.m_iLanguageType), AssetUtil::kSceneAssets);
+  GlobeText::ReadBaseText(fmt::format("Games_Resource/Config/base_text_{}.txt", params.m_iLanguageType),
+                          AssetUtil::kSceneAssets);
   AG_GameText::ClearText();
   if (AgentProfiles::IsTest()) BaseGameSendMsg::ResetGameStrVersion("V1.01");
   BaseGameSendMsg::ResetGameSelfVersion(1);

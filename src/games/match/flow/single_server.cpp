@@ -23,7 +23,8 @@ void SingleServer::HandleAuthenReq(ByteView msg) {
                             .CenterServerID = 33001,
                             .ServerName = "Eight Ball Single",
                             .ServerTime = static_cast<int32_t>(Clock::UtcTicks() / Clock::kTicksPerSecond)};
-  const GameInfoResDef info{.MinStartNum = 2, .BasePoint = 100000, .SendCardTime = m_turnSeconds, .MaxTimeoutCount = m_timeOutLimit};
+  const GameInfoResDef info{
+      .MinStartNum = 2, .BasePoint = 100000, .SendCardTime = m_turnSeconds, .MaxTimeoutCount = m_timeOutLimit};
   m_messages->Push({Message::AUTHEN_RES_MSG, XConvert::ToByte(answer)});
   m_messages->Push({Message::GAME_INFO_RES_MSG, XConvert::ToByte(info)});
 }
