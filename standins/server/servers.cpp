@@ -74,6 +74,7 @@ Path Servers::WriteDeployment(const Path& folder) const {
   };
   std::string text;
   for (const auto& [key, value] : entries) text += fmt::format("{} = {}\n", key, value);
+  if (!options.contentFolder.empty()) text += fmt::format("cdn = {}\n", ContentFiles::AddressOn(*this));
   const Path file = folder / "deployment.conf";
   WriteTextFile(file, text, FileAccess::OwnerOnly);
   return file;

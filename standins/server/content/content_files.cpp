@@ -19,7 +19,7 @@ ContentFiles::ContentFiles(Servers& servers) : m_servers(servers) {
   });
 }
 
-std::string ContentFiles::Address() const { return m_servers.content.Url(kRoot) + kFirstRelease; }
+std::string ContentFiles::AddressOn(const Servers& servers) { return servers.content.Url(kRoot) + kFirstRelease; }
 
 void ContentFiles::Serve(const Path& packed, const std::string& version) {
   m_servers.loop.Call([&] { m_versions[version] = packed / "Bundles"; });

@@ -26,7 +26,8 @@ class ContentFiles {
   explicit ContentFiles(Servers& servers);
 
   /// For a start record's szResourceUrl and the setting "cdn".
-  std::string Address() const;
+  std::string Address() const { return AddressOn(m_servers); }
+  static std::string AddressOn(const Servers& servers);
 
   /// A folder that the packer wrote. `version` is like "1.2.0.0"; without it, for all that have none of their own.
   void Serve(const Path& packed, const std::string& version = {});

@@ -1,0 +1,176 @@
+#include "engine/io/deployment.h"
+#include "standins/server/content/content_files.h"
+#include "tests/content/package_fixture.h"
+
+namespace content {
+namespace {
+
+using namespace testing;
+using standins::FileFaults;
+
+/// The server has a later version, in which one script of each package differs.
+class Updates : public PackageTest {
+ protected:
+  Updates() {
+    content.PackInto(later / "content", {{"default/Lua/first.lua", "Default = 'updated'"},
+                                         {"extra/script.lua", "Extra = 'updated'"},
+                                         {"slot/Lua/script.lua", "Slot = 'updated'"}});
+    Server().Serve(later / "content");
+    Restart();
+  }
+
+  standins::ContentFiles& Server() { return servers->Shared<standins::ContentFiles>(); }
+
+  void Restart() {
+    RestartEngine();
+    content.Install();
+    Deployment::Set("cdn", cdn);
+    Await(Files().Init());
+  }
+
+  /// What the package's script says, in a new run of the app.
+  engine::Value ScriptAfterRestart(const std::string& name) {
+    Restart();
+    if (Await(Package(name).SetUpEnv())) Await(Package(name).SetUpLua());
+    return Lua("return " + name);
+  }
+
+  int64_t Size(const std::string& name) {
+    Await(Package(name).CheckUpdate());
+    return Package(name).GetDownloadSize();
+  }
+
+  std::vector<float> Update(const std::string& name) {
+    std::vector<float> reports;
+    Await(Package(name).UpdateAsset([&](float value) { reports.push_back(value); }));
+    return reports;
+  }
+
+  std::vector<std::string> Requested(std::string_view ending) const {
+    std::vector<std::string> paths;
+    for (const auto& request : servers->content.Requests()) {
+      if (request.path.ends_with(ending)) paths.push_back(request.path);
+    }
+    return paths;
+  }
+
+  support::TempFolder later;
+  std::optional<standins::Servers> servers{std::in_place};
+  const std::string cdn = Server().Address();
+};
+
+struct Change {
+  std::string package, catalog;
+  std::vector<std::string> bundles;
+};
+void PrintTo(const Change& change, std::ostream* out) { *out << change.package; }
+
+class PackageUpdates : public Updates, public WithParamInterface<Change> {
+ protected:
+  const std::string name = GetParam().package;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, PackageUpdates,
+    Values(Change{"Default", "/update/1.3.0.0/Default/catalog_Android_1.json", {"default_Lua_", "extra_"}},
+           Change{"Extra", "/update/1.3.0.0/Default/catalog_Android_1.json", {"default_Lua_", "extra_"}},
+           Change{"Slot", "/update/1.3.0.0/Slot/catalog_Android_1_Slot.json", {"slot_Lua_"}}));
+
+TEST_P(PackageUpdates, OnlyTheChangedBundlesAreSizedAndFetchedAndTheyOutlastARestart) {
+  std::vector<std::string> changed;
+  int64_t bytes = 0;
+  for (const auto& file : std::filesystem::directory_iterator(later / "content/Bundles")) {
+    for (const std::string& bundle : GetParam().bundles) {
+      if (!file.path().filename().string().starts_with(bundle)) continue;
+      changed.push_back("/update/1.1.0.0/Default" / file.path().filename());
+      bytes += file.file_size();
+    }
+  }
+  ASSERT_EQ(changed.size(), GetParam().bundles.size());
+
+  EXPECT_EQ(Package(name).GetDownloadSize(), -1);
+  EXPECT_EQ(Size(name), bytes);
+  const std::vector<float> reports = Update(name);
+  EXPECT_TRUE(std::ranges::is_sorted(reports));
+  EXPECT_EQ(reports.back(), 1);
+  EXPECT_EQ(Size(name), 0);
+  EXPECT_THAT(Requested(".bundle"), UnorderedElementsAreArray(changed));
+  EXPECT_THAT(Requested(".json"), ElementsAre(GetParam().catalog, GetParam().catalog));
+  for (const auto& request : servers->content.Requests()) {
+    EXPECT_EQ(request.query.empty(), request.path.ends_with(".bundle")) << request.path;
+  }
+
+  servers.reset();
+  EXPECT_EQ(ScriptAfterRestart(name), engine::Value("updated"));
+}
+
+TEST_P(PackageUpdates, WithTheServerDownTheUpdateFailsAndPackagedContentLoads) {
+  servers.reset();
+  EXPECT_EQ(Size(name), -1);
+  EXPECT_THAT(Update(name), ElementsAre(-1));
+  EXPECT_EQ(ScriptAfterRestart(name), engine::Value("packaged"));
+}
+
+TEST_P(PackageUpdates, ATamperedBundleFailsAndItsScriptNeverRuns) {
+  Server().SetFaults({.only = ".bundle", .corrupt = true});
+  const std::vector<float> reports = Update(name);
+  EXPECT_EQ(reports.back(), -1);
+  EXPECT_THAT(reports, Each(Lt(1)));
+  EXPECT_TRUE(ScriptAfterRestart(name).IsNil());
+
+  Server().SetFaults({});
+  EXPECT_EQ(Update(name).back(), 1);
+  EXPECT_EQ(ScriptAfterRestart(name), engine::Value("updated"));
+}
+
+TEST_P(PackageUpdates, ABadCatalogFailsAndLeavesTheOldOneUntilAGoodOneComes) {
+  for (const FileFaults& faults : {FileFaults{.only = ".json", .missing = true},
+                                   {.only = ".json", .blank = true},
+                                   {.only = ".json", .corrupt = true}}) {
+    Server().SetFaults(faults);
+    EXPECT_EQ(Size(name), -1);
+    EXPECT_THAT(Update(name), ElementsAre(-1));
+    EXPECT_EQ(ScriptAfterRestart(name), engine::Value("packaged"));
+  }
+  Server().SetFaults({});
+  EXPECT_GT(Size(name), 0);
+  EXPECT_EQ(Update(name).back(), 1);
+}
+
+TEST_F(Updates, ACatalogIsTriedTwiceAndAnUnchangedOneIsNotFetched) {
+  Server().Serve(content.Packaged());
+  EXPECT_EQ(Size("Slot"), 0);
+  EXPECT_THAT(Update("Slot"), ElementsAre(1));
+  EXPECT_THAT(Requested(".json"), IsEmpty());
+
+  Server().Serve(later / "content");
+  Server().SetFaults({.only = ".json", .failOnce = true});
+  EXPECT_GT(Size("Slot"), 0);
+  EXPECT_THAT(Requested(".json"), SizeIs(2));
+}
+
+TEST_F(Updates, APackageThatDoesNotShipComesWhollyFromTheServer) {
+  std::filesystem::remove(content.Packaged() / "Bundles/catalog_Android_1_Slot.json");
+  EXPECT_EQ(ScriptAfterRestart("Slot"), engine::Value("updated"));
+}
+
+TEST_F(Updates, TheVersionFileDecidesWhetherAnUpdateIsForcedOrAllowed) {
+  const auto check = [&] {
+    Await(Files().CheckForceUpdate());
+    return std::pair(Files().IsForceUpdate(), Package().CatalogUtil().CanUpdateRes());
+  };
+  EXPECT_EQ(check(), std::pair(false, true)) << "the server has none";
+  // The app's resource version is 3. What a file does not say stays as it was.
+  const std::tuple<const char*, bool, bool> cases[] = {{"forceResUpdate\t3\ncanUpdateVersion\t3", false, false},
+                                                       {"forceResUpdate\t4\ncanUpdateVersion\tx", true, false},
+                                                       {"canUpdateVersion\t4", true, true},
+                                                       {"forceResUpdate\t0\nforceResUpdate\t0", true, true},
+                                                       {" ", true, true}};
+  for (const auto& [text, forced, allowed] : cases) {
+    Server().Publish("catalog_Android_1.ver.txt", text);
+    EXPECT_EQ(check(), std::pair(forced, allowed)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace content
