@@ -1,6 +1,9 @@
 #include "games/types.h"
 
 #include "games/eightball/chat.h"
+#include "games/eightball/private_room/history_page.h"
+#include "games/eightball/private_room/pop_ups.h"
+#include "games/eightball/tutorial/guide_layer.h"
 #include "games/eightball/game_scene.h"
 #include "games/eightball/hud.h"
 #include "games/eightball/screens.h"
@@ -31,6 +34,11 @@ void RegisterGameTypes() {
   match::RegisterHudTypes();
   eightball::RegisterHudTypes();
   snooker::RegisterHudTypes();
+
+  Register<eightball::EB_GuideLayer>("EB_GuideLayer");
+  Register<eightball::EbFdHistoryResultPage>("EbFdHistoryResultPage");
+  Register<eightball::EbFdTableInfoPopUp>("EbFdTableInfoPopUp");
+  Register<eightball::EbFdSharePopUp>("EbFdSharePopUp");
 
   Register<match::MatchScene>("MatchScene");
   RegisterDerived<eightball::EB_GameScene, match::MatchScene>("EB_GameScene");

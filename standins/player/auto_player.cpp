@@ -2,6 +2,8 @@
 
 #include "engine/io/preferences.h"
 #include "framework/state/globe_data.h"
+#include "games/eightball/logic_mediator.h"
+#include "games/eightball/private_room/history_page.h"
 #include "games/match/flow/views.h"
 #include "games/snooker/table_item.h"
 #include "standins/player/shot_planner.h"
@@ -26,6 +28,16 @@ Ref<MsgBoxLogic> BoxWithButtons() {
   return box && box->IsVisible() && box->BoxType() < MsgBoxType::MESSAGE_TIP ? box : nullptr;
 }
 
+bool OwnsRoom() {
+  return GlobeData::GetInstance().IsFdGame() && games::eightball::EB_TableItem::Instance().Room().IsOwner();
+}
+
+bool HasRoomClosed() {
+  const auto flow = games::eightball::EB_LogicMediator::GetInstance();
+  return flow && flow->WinResultPage &&
+         (flow->WinResultPage->GetObject().IsActive() || flow->LostResultPage->GetObject().IsActive());
+}
+
 }  // namespace
 
 AutoPlayer::AutoPlayer(Options options) : m_options(std::move(options)) {
@@ -37,6 +49,7 @@ void AutoPlayer::Watch() {
   if (const auto flow = MatchFlow::GetInstance(); flow && flow != m_flow) Join(*flow);
   if (BoxWithButtons() && !m_box.IsRunning()) m_box = StartRoutine(this, ConfirmBox());
   if (!m_flow || !m_flow->m_gameMainUI) return;
+  if (HasRoomClosed() && !m_leaving.IsRunning()) m_leaving = StartRoutine(this, LeaveRoom());
   // The table is cleared when the link fails or the game ends.
   if (!m_flow->m_gameMainUI->IsShow() || m_flow->Table().GameState != A_GAME_START) m_turn.Stop();
   if (!m_flow->m_gameResultManage->IsShow()) {
@@ -128,7 +141,10 @@ Routine AutoPlayer::LeaveResult() {
   m_shots = 0;
   co_await Seconds(kResultSeconds);
   if (m_options.showOff) m_options.showOff("result");
-  if (++m_matchesPlayed == m_options.matches) {
+  const bool last = ++m_matchesPlayed == m_options.matches;
+  if (last && OwnsRoom()) {
+    net::InsideMsgUtil::SendInsideMsg(games::eightball::EB_GameDefine::CLICK_DISBAND);
+  } else if (last) {
     m_flow->MatchFlow::QuitGame();  // To the host, even from a game that would go to the lobby.
   } else {
     const char* choice = GlobeData::GetInstance().IsFdGame() ? games::match::GameDefine::kRegame
@@ -136,6 +152,14 @@ Routine AutoPlayer::LeaveResult() {
     net::InsideMsgUtil::SendInsideMsg(games::match::GameDefine::CLICK_CONTINUE, choice);
   }
   co_await While([this] { return m_flow && m_flow->m_gameResultManage->IsShow(); });
+}
+
+Routine AutoPlayer::LeaveRoom() {
+  if (m_options.say) m_options.say("The room has closed");
+  co_await Seconds(kReadSeconds);
+  if (m_options.showOff) m_options.showOff("history");
+  m_flow->MatchFlow::QuitGame();
+  co_await While(HasRoomClosed);
 }
 
 std::string AutoPlayer::NameAt(int serverSeat) const {

@@ -8,6 +8,7 @@
 namespace standins {
 
 /// It takes its turns, confirms boxes, skips the tutorial, and after a match asks for another table.
+/// A private room it leaves when that closes; its own it disbands after its last match.
 class AutoPlayer : public engine::Object {
  public:
   struct Options {
@@ -32,12 +33,13 @@ class AutoPlayer : public engine::Object {
   engine::Routine SwingCue(engine::Vec2 direction);
   engine::Routine ConfirmBox();
   engine::Routine LeaveResult();
+  engine::Routine LeaveRoom();
   engine::Value TableState() const;
   std::string NameAt(int serverSeat) const;
 
   const Options m_options;
   engine::Ref<games::match::MatchFlow> m_flow;
-  engine::Job m_turn, m_box, m_result;
+  engine::Job m_turn, m_box, m_result, m_leaving;
   int m_shots = 0;
   int m_matchesPlayed = 0;
 };

@@ -8,6 +8,7 @@
 #include "net/http/settings.h"
 #include "standins/server/content/avatars.h"
 #include "standins/server/content/content_files.h"
+#include "standins/server/game/private_rooms.h"
 #include "standins/server/game/rooms.h"
 #include "standins/server/game/sessions.h"
 #include "standins/server/referee/match_referee.h"
@@ -23,6 +24,7 @@ void AddFeatures(Servers& servers) {
   AddRooms(servers);
   AddReferees(servers);
   AddSessions(servers);
+  AddPrivateRooms(servers);
 }
 
 }  // namespace
@@ -71,6 +73,9 @@ Path Servers::WriteDeployment(const Path& folder) const {
       {settings::kResolverEndpoint, dns.Url()},
       {settings::kResolverKey, options.resolverKey},
       {settings::kResolverAccount, options.resolverAccount},
+      {"share.webAddress", "https://billiards.example/"},
+      {"share.store.linkAddress", "https://link.billiards.example/"},
+      {"share.official.linkAddress", "https://link.billiards.example/"},
   };
   std::string text;
   for (const auto& [key, value] : entries) text += fmt::format("{} = {}\n", key, value);

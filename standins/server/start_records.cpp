@@ -2,7 +2,7 @@
 
 #include "engine/core/types/json.h"
 #include "standins/server/content/content_files.h"
-#include "standins/server/game/rooms.h"
+#include "standins/server/game/private_rooms.h"
 
 namespace standins {
 
@@ -13,6 +13,8 @@ std::string StartRecord(Servers& servers, int userId, int gameId) {
     if (!account || !room) throw Error("there is no user {} or no game {}", userId, gameId);
 
     const auto address = static_cast<int32_t>(servers.WireAddress());
+    const bool opensRoom = gameId == kPrivateEightBall && userId == Accounts::kFirstId;
+    const bool joinsRoom = gameId == kPrivateEightBall && !opensRoom;
     return ToJson(ValueMap{
         {"szUseSection", "release"},
         {"iUserID", account->id},
@@ -23,6 +25,8 @@ std::string StartRecord(Servers& servers, int userId, int gameId) {
         {"iServerPort", room->port},
         {"iServerIP2", address},
         {"iServerPort2", room->port == servers.game.Port() ? servers.game.IntranetPort() : room->port},
+        {"iRoomCode", joinsRoom ? kFirstRoomCode : 0},
+        {"roomRules", opensRoom ? kDemoRoomRules : ""},
         {"szNickName", account->nickname},
         {"fNowExp", account->experience},
         {"szHeadUrl", account->avatarUrl},

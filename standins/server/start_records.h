@@ -6,7 +6,8 @@
 
 namespace standins {
 
-/// JSON that leads an account to the first room of a game; a private room's is eight-ball's. It holds the token.
+/// JSON that leads an account to the first room of a game. It holds the token. For a private room, the first
+/// demo account opens one, and any other joins the first that was opened.
 std::string StartRecord(Servers& servers, int userId, int gameId);
 
 /// "<game>_<n>.json" for eightball, private and snooker, and for the demo accounts from 1.

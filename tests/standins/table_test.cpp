@@ -1,8 +1,11 @@
 // The game server's sessions and tables, message by message.
 
+#include "games/eightball/private_room_records.h"
+#include "standins/server/game/private_rooms.h"
 #include "net/socket/frames.h"
 #include "net/socket/tcp_connection.h"
 #include "standins/server/game/sessions.h"
+#include "standins/server/referee/match_referee.h"
 #include "tests/support/engine_test.h"
 
 namespace standins {
@@ -13,7 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Message = AG_FactoryMessage;
 
-constexpr int kShot = 40980, kStart = 40976, kResult = 40992;
+constexpr int kShot = 40980, kStart = 40976, kResult = 40992, kDisband = 40993;
 constexpr int kAlex = Accounts::kFirstId, kMira = kAlex + 1, kKofi = kAlex + 2;
 
 /// A message's type, with the fields that tell it from others of that type.
@@ -32,6 +35,16 @@ std::string Summary(int type, ByteView bytes) {
       return fmt::format("chat from {}", as(FaceChatMsgDef()).SenderPos);
     case Message::GAME_LEAVE_TABLE_MSG:
       return fmt::format("leave {}", as(PlayerLeaveTableNoticeDef()).iLeaveState);
+    case Message::FD_CREATE_ROOM_RES_MSG:
+      return fmt::format("room {}", as(FdCreateRoomRes()).RoomCode);
+    case kDisband + 1:
+      return fmt::format("disband {}", as(games::eightball::EbEarlyDisbandRes()).Status);
+    case kDisband + 2: {
+      const auto history = as(games::eightball::EbHistoryResultNotice());
+      std::string text = fmt::format("{} games", history.TotalGameHands);
+      for (const auto& user : history.HistoryUsers) text += fmt::format(", {} {}", user.Nickname, user.Money);
+      return text;
+    }
     case Message::GAME_PLAYER_INFO_MSG: {
       const auto player = as(ClientPlayerInfoDef());
       return fmt::format("{} at {}{}", player.szNickName, player.cServerTablePos, player.cIfReady ? " ready" : "");
@@ -213,6 +226,80 @@ TEST_F(GameTable, RefusesKicksAndRedirectsWhenTold) {
     servers.Shared<Sessions>().SetFaults(faults);
     EXPECT_EQ(LogIn(kAlex)->Heard(), heard);
   }
+}
+
+class PrivateTable : public GameTable {
+ protected:
+  PrivateTable() {
+    servers.loop.Call([&] { AddReferees(servers); });
+  }
+
+  /// With a code it joins, and otherwise it creates.
+  std::unique_ptr<Client> Ask(int user, int code, std::string rules = {}) {
+    auto client = std::make_unique<Client>(servers.game.Port());
+    const auto token = servers.loop.Call([&] { return servers.Shared<Accounts>().Find(user)->token; });
+    client->Send(Message::AUTHEN_REQ_MSG, AuthenReqDef{.UserID = user, .UserToken = token,
+                                                       .AuthType = code ? AuthenReqDef::kJoinRoom : AuthenReqDef::kCreateRoom,
+                                                       .RoomCode = code, .RoomRules = std::move(rules)});
+    return client;
+  }
+
+  /// Alex's, for a minute, at 700 coins.
+  void OpenRoom() {
+    alex = Ask(kAlex, 0, "1,700,1,0,0,0");
+    ASSERT_THAT(alex->Heard(), ElementsAre("answer 0", "room 360801", "info 0"));
+    mira = Ask(kMira, kFirstRoomCode);
+    Both(Message::GAME_SIT_DOWN_REQ_MSG);
+  }
+
+  void Both(int type) {
+    for (Client* client : {alex.get(), mira.get()}) {
+      client->Send(type, GameSitDownReqDef());
+      client->Heard();
+    }
+    alex->Heard();
+  }
+
+  static std::vector<std::string> Disband(Client& client) {
+    client.Send(kDisband);
+    return client.Heard();
+  }
+};
+
+TEST_F(PrivateTable, BadRulesAndUnknownCodesAreRefused) {
+  for (const char* rules : {"1,2,3", "1,500,0,0,0,0", "1,-5,30,0,0,0"}) {
+    EXPECT_THAT(Ask(kAlex, 0, rules)->Heard(), ElementsAre("answer 0", "room 0", "closed")) << rules;
+  }
+  EXPECT_THAT(Ask(kMira, 5)->Heard(), ElementsAre("answer 0", "room 0", "closed"));
+}
+
+TEST_F(PrivateTable, ItsOwnerDisbandsItAtOnceBetweenMatches) {
+  OpenRoom();
+  EXPECT_THAT(Disband(*mira), ElementsAre("disband 400"));
+  EXPECT_THAT(Disband(*alex), ElementsAre("disband 200", "0 games, Alex 0, Mira 0"));
+  EXPECT_THAT(mira->Heard(), ElementsAre("0 games, Alex 0, Mira 0"));
+  EXPECT_THAT(Ask(kKofi, kFirstRoomCode)->Heard(), testing::Contains("room 0"));
+}
+
+TEST_F(PrivateTable, AMatchIsPlayedOutBeforeItIsDisbanded) {
+  OpenRoom();
+  Both(Message::GAME_READY_REQ_MSG);
+  EXPECT_THAT(Disband(*alex), ElementsAre("disband 201"));
+  EXPECT_THAT(Disband(*alex), ElementsAre("disband 402"));
+  mira->Send(Message::GAME_LEAVE_TABLE_REQ_MSG, PlayerLeaveTableReqDef());
+  mira->Heard();
+  EXPECT_THAT(alex->Heard(), ElementsAre("40992", "1 games, Alex 700, Mira -700"));
+}
+
+TEST_F(PrivateTable, ItClosesWhenItsTimeFromTheFirstMatchIsUp) {
+  OpenRoom();
+  Clock::Advance(100);
+  Both(Message::GAME_READY_REQ_MSG);
+  mira->Send(Message::GAME_LEAVE_TABLE_REQ_MSG, PlayerLeaveTableReqDef());
+  mira->Heard();
+  EXPECT_THAT(alex->Heard(), ElementsAre("40992", testing::StartsWith("leave")));
+  Clock::Advance(61);
+  EXPECT_TRUE(AwaitOutside([&] { return alex->Heard() == std::vector<std::string>{"1 games, Alex 700, Mira -700"}; }));
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include "framework/resources/asset_util.h"
 #include "framework/state/globe_data.h"
 #include "games/eightball/logic_mediator.h"
+#include "framework/resources/ui_sprite_atlas.h"
+#include "games/eightball/private_room/history_page.h"
+#include "games/eightball/private_room/pop_ups.h"
+#include "games/eightball/tutorial/guide_layer.h"
 #include "games/eightball/rule_layer.h"
 #include "games/eightball/send_msg.h"
 
@@ -37,6 +41,40 @@ std::shared_ptr<match::MatchFlow> EB_GameScene::CreateController() { return std:
 void EB_GameScene::PlaceRuleLayer() {
   constexpr const char* kKey = "8ball_Rule_Layer";
   if (AssetUtil::GetAsset(kKey)) Controller().m_ruleLayer = Place<EB_RuleLayer>(50, kKey, "Rule_Layer");
+}
+
+void EB_GameScene::PlaceOwnPanels() {
+  if (IsFdMode()) {
+    PlaceRoomPages();
+  } else if (EB_GuideLayer::IsNeedShowGuide()) {
+    Place<EB_GuideLayer>(70, "8ball_Teach_Layer");
+  }
+}
+
+void EB_GameScene::PlaceRoomPages() {
+  UISpriteAtlas::AddSpriteAtlas(AssetsHelper::Get<SpriteAtlas>("8ball_Fd_Mode"));
+  const auto placeHidden = [this]<class Page>(Ref<Page>& page, const char* key) {
+    page = Place<Page>(80, key);
+    page->Hide();
+  };
+  placeHidden(Controller().WinResultPage, "8ball_fd_history_result_win");
+  placeHidden(Controller().LostResultPage, "8ball_fd_history_result_lose");
+  placeHidden(Controller().FdTableInfoPopUp, "8ball_table_info_layer");
+  placeHidden(Controller().FdSharePopUp, "8ball_fd_share_layer");
+}
+
+void EB_GameScene::Begin() {
+  if (!EB_GuideLayer::IsShowingGuide()) return MatchScene::Begin();
+  InitFinal();
+  shared::BLD_LoadingLayer::Instance()->Close();
+  CMsgBox::ShareMsgBox().CloseDialog();
+  EB_GuideLayer::Instance()->Show();
+}
+
+void EB_GameScene::CallBack_GuideEnd() {
+  EB_GuideLayer::Instance()->Hide(true);
+  CallBackLoadingFinal();
+  InitMsgForwardCenter();
 }
 
 }  // namespace games::eightball

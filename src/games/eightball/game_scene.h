@@ -14,11 +14,16 @@ class EB_GameScene : public match::MatchScene {
 
   /// The game is played in a private room.
   static bool IsFdMode();
+  /// The tutorial is over: connects.
+  void CallBack_GuideEnd();
 
  private:
   std::shared_ptr<match::MatchSender> CreateModels() override;
   std::shared_ptr<match::MatchFlow> CreateController() override;
   void PlaceRuleLayer() override;
+  void PlaceOwnPanels() override;
+  void PlaceRoomPages();
+  void Begin() override;
 
   EB_LogicMediator& Controller() const;
 };

@@ -5,6 +5,7 @@
 #include "games/eightball/game_animations.h"
 #include "games/eightball/hud.h"
 #include "games/eightball/rule_layer.h"
+#include "games/eightball/tutorial/guide_layer.h"
 #include "games/match/flow/views.h"
 #include "physics/eight_ball_physics.h"
 
@@ -39,6 +40,22 @@ EB_LogicMediator::EB_LogicMediator(match::MatchScene& scene)
 bool EB_LogicMediator::IsPrivateRoom() { return GlobeData::GetInstance().IsFdGame(); }
 
 EB_GameMainUI& EB_LogicMediator::Hud() const { return *m_gameMainUI.As<EB_GameMainUI>(); }
+
+void EB_LogicMediator::HandleNetMsg(int msgType, ByteView msg, const std::string& key) {
+  if (MustQuitType != match::QuitType::QT_NONE) return;
+  if (msgType == EB_FactoryMessage::EarlyDisbandResMsgType) {
+    HandleEarlyDisbandRes(XConvert::ToObject<EbEarlyDisbandRes>(msg).Status);
+  } else if (msgType == EB_FactoryMessage::FDTableHistoryResultNoticeMsgType) {
+    HandleHistoryResultNotice(XConvert::ToObject<EbHistoryResultNotice>(msg));
+  } else {
+    MatchFlow::HandleNetMsg(msgType, msg, key);
+  }
+}
+
+void EB_LogicMediator::HandleInsideMsg(const std::string& msgType, const MsgContent& content) {
+  if (msgType == EB_GameDefine::CLICK_DISBAND && MustQuitType == match::QuitType::QT_NONE) return TryDisband();
+  MatchFlow::HandleInsideMsg(msgType, content);
+}
 
 void EB_LogicMediator::HandleHitServer(ByteView msg) {
   const auto turn = XConvert::ToObject<EB_HitServerDef>(msg);
@@ -133,6 +150,7 @@ std::optional<int> EB_LogicMediator::AssignGroups(int ballId) {
 }
 
 void EB_LogicMediator::CallBack_AllBallsStop() {
+  if (IsShowingGuide()) return EB_GuideLayer::Instance()->ShowNextStep();
   physics::EightBallPhysics::Instance()->CheckAndResetBallMass();
   Hud().RefreshPlayerBallInfo();
   EndShot();

@@ -9,6 +9,9 @@ namespace games::eightball {
 
 class EB_GameMainUI;
 class EB_RuleLayer;
+class EbFdHistoryResultPage;
+class EbFdSharePopUp;
+class EbFdTableInfoPopUp;
 
 using EB_LogicCommand = match::MatchCommand;
 using EB_HttpLogicCommand = match::MatchHttpCommand;
@@ -20,6 +23,28 @@ class EB_LogicMediator : public match::MatchFlow {
   static Ref<EB_LogicMediator> GetInstance() { return MatchFlow::GetInstance().As<EB_LogicMediator>(); }
 
   bool IsCueBallRestricted() const override { return !Table().m_bFirstRealShoot; }
+
+  void HandleNetMsg(int msgType, ByteView msg, const std::string& key) override;
+  void HandleInsideMsg(const std::string& msgType, const MsgContent& content) override;
+
+  // In tutorial/guide_flow.cpp
+  bool IsShowingGuide() override;
+  bool AllowsControl(const std::string& target, const std::string& event, float power) override;
+  void ShowByGuideStep(int step);
+  void ShowGuideEnd();
+
+  // In private_room/room_flow.cpp
+  void CallBack_GameStart() override;
+  void ShowRoomInfo() override;
+  void ShowRoomShare() override;
+  void TryDisband();
+  void HandleEarlyDisbandRes(int status);
+  void HandleHistoryResultNotice(const EbHistoryResultNotice& notice);
+
+  // Only in a private room
+  Ref<EbFdHistoryResultPage> WinResultPage, LostResultPage;
+  Ref<EbFdTableInfoPopUp> FdTableInfoPopUp;
+  Ref<EbFdSharePopUp> FdSharePopUp;
 
   Ref<EB_RuleLayer> m_ruleLayer;  ///< May be missing from the content.
 

@@ -31,7 +31,12 @@ struct EbFdGameStartNotice : EB_GameStartServerDef {
 };
 
 struct EbEarlyDisbandRes : MsgHeadDef {
-  /// 200 accepted; 201 and 402 accepted for the end of this game; 400 not the owner.
+  // Values of Status
+  static constexpr int32_t kDisbanded = 200;
+  static constexpr int32_t kAfterThisGame = 201;
+  static constexpr int32_t kNotTheOwner = 400;
+  static constexpr int32_t kAskedAlready = 402;  ///< To the player it means the same as kAfterThisGame.
+
   int32_t Status = 0;
 
   void Fields(auto& io) {

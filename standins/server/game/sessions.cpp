@@ -161,7 +161,7 @@ void Sessions::SitDown(Session& session) {
     place->table->Leave(place->seat, LeaveState::Left);
   }
   const auto table = session.privateTable ? session.privateTable : session.room->AnyTable();
-  if (table->PlayerCount() == Table::kSeats) return Kick(session.account->id, kTableIsFull, "This table is full.");
+  if (!table->HasFreeSeat()) return Kick(session.account->id, kTableIsFull, "This table is full.");
   session.room->Seat(*session.account, session.link, table);
 }
 

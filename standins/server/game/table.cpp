@@ -66,6 +66,7 @@ void Table::StartMatch() {
   if (!m_referee) return Log::Warning("Table {} is ready, but its game has no referee", m_id);
   for (Seat& seat : m_seats) seat.timeOuts = 0;
   m_playing = true;
+  OnMatchStart();
   m_referee->Start();
 }
 

@@ -61,6 +61,7 @@ class Table {
   std::optional<int> SeatOf(const Account& account) const;
   /// Whether players who ask for any table may be put here.
   virtual bool IsPublic() const { return true; }
+  virtual bool HasFreeSeat() const { return PlayerCount() < kSeats; }
   /// The whole message; `notifyType` is a GameInfoNotifyType.
   virtual Bytes GameInfo(int8_t notifyType) const;
 
@@ -76,6 +77,10 @@ class Table {
   void LoseLink(int seat);
   /// During a match only.
   void ComeBack(int seat, std::shared_ptr<Link> link);
+
+ protected:
+  /// Just before the referee starts it.
+  virtual void OnMatchStart() {}
 
  private:
   framework::ClientPlayerInfoDef PlayerInfo(int seat) const;
