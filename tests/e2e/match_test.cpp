@@ -48,12 +48,13 @@ class Match : public testing::Test {
     for (int player : {0, 1}) Launch(player);
   }
 
-  void Launch(int player) {
+  /// With 0 matches it plays on for as long as it can.
+  void Launch(int player, int matches = 1) {
     m_players[player].process.emplace(
         "billiards",
         std::vector<std::string>{"--start-record", m_folder / fmt::format("{}_{}.json", m_game.name, player + 1),
                                  "--data-dir", m_players[player].data.Path(), "--headless", "--auto-play", "--matches",
-                                 "1", "--speed", "20"});
+                                 std::to_string(matches), "--speed", "20"});
   }
 
   [[nodiscard]] bool ShotsPlayed(int count) {
@@ -139,6 +140,22 @@ TEST_F(Match, ASnookerPlayerKilledJustAfterAColourComesBackToTheSameTable) {
   m_players[0].process->Kill();
   Launch(0);
   EXPECT_GE(ExpectAgreement(), 1);
+}
+
+TEST_F(Match, TwoMeetInAPrivateRoomByItsCodeAndItsOwnerDisbandsIt) {
+  m_game = {"private", kEightBall.positionUnit};
+  Launch(0);
+  ASSERT_TRUE(m_players[0].process->Logs("create fd room success, roomCode: [360801], gameNum: [1]"));
+  Launch(1, 0);
+  ExpectAgreement();
+  for (int userId = 100'001; Player & player : m_players) {
+    EXPECT_THAT(player.process->Output(), HasSubstr("The room has closed"));
+    EXPECT_THAT(player.process->Log(),
+                testing::AllOf(HasSubstr("TotalGameHands: 1,"), HasSubstr("Money: 500, PlayCount: 1"),
+                               HasSubstr("Money: -500, PlayCount: 1")));
+    EXPECT_THAT(ReadTextFile(player.data / fmt::format("fd_record_{}/1.dat", userId++)),
+                HasSubstr(R"({"game_id":2009,"fd_game_num":1,"room_code":360801,)"));
+  }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The game server's sessions and tables, message by message.
 
 #include "games/eightball/private_room_records.h"
-#include "standins/server/game/private_rooms.h"
 #include "net/socket/frames.h"
 #include "net/socket/tcp_connection.h"
+#include "standins/server/game/private_rooms.h"
 #include "standins/server/game/sessions.h"
 #include "standins/server/referee/match_referee.h"
 #include "tests/support/engine_test.h"
@@ -238,9 +238,12 @@ class PrivateTable : public GameTable {
   std::unique_ptr<Client> Ask(int user, int code, std::string rules = {}) {
     auto client = std::make_unique<Client>(servers.game.Port());
     const auto token = servers.loop.Call([&] { return servers.Shared<Accounts>().Find(user)->token; });
-    client->Send(Message::AUTHEN_REQ_MSG, AuthenReqDef{.UserID = user, .UserToken = token,
-                                                       .AuthType = code ? AuthenReqDef::kJoinRoom : AuthenReqDef::kCreateRoom,
-                                                       .RoomCode = code, .RoomRules = std::move(rules)});
+    client->Send(Message::AUTHEN_REQ_MSG,
+                 AuthenReqDef{.UserID = user,
+                              .UserToken = token,
+                              .AuthType = code ? AuthenReqDef::kJoinRoom : AuthenReqDef::kCreateRoom,
+                              .RoomCode = code,
+                              .RoomRules = std::move(rules)});
     return client;
   }
 

@@ -1,14 +1,14 @@
 #include "games/eightball/game_scene.h"
 
 #include "framework/resources/asset_util.h"
+#include "framework/resources/ui_sprite_atlas.h"
 #include "framework/state/globe_data.h"
 #include "games/eightball/logic_mediator.h"
-#include "framework/resources/ui_sprite_atlas.h"
 #include "games/eightball/private_room/history_page.h"
 #include "games/eightball/private_room/pop_ups.h"
-#include "games/eightball/tutorial/guide_layer.h"
 #include "games/eightball/rule_layer.h"
 #include "games/eightball/send_msg.h"
+#include "games/eightball/tutorial/guide_layer.h"
 
 namespace games::eightball {
 

@@ -39,7 +39,9 @@ class EB_TableItem : public match::MatchTable {
   void CheckCan8IntoPocket() { m_bCan8IntoPocket = IsNowPlayerCanFirstHitBall(kWinBall); }
 
   /// Throws Error outside a private room.
-  const EbFdTableDetail& Room() const { return FdTableDetail ? *FdTableDetail : throw Error("this is no private room"); }
+  const EbFdTableDetail& Room() const {
+    return FdTableDetail ? *FdTableDetail : throw Error("this is no private room");
+  }
 
   bool IsNowPlayerCanFirstHitBall(int id) const override;
   int GetNowPlayerFirstAimBall() const override;

@@ -16,7 +16,8 @@ constexpr int kCostUnit = 5;  ///< Only shown: the accounts have no gems to pay 
 /// Its time runs from the start of its first match. It never closes in the middle of one.
 class PrivateTable : public Table {
  public:
-  PrivateTable(Room& room, EbFdTableDetail detail) : Table(room, {.stake = detail.BasePoint}), m_detail(std::move(detail)) {}
+  PrivateTable(Room& room, EbFdTableDetail detail)
+      : Table(room, {.stake = detail.BasePoint}), m_detail(std::move(detail)) {}
 
   const EbFdTableDetail& Detail() const { return m_detail; }
   bool IsClosed() const { return m_closing && !IsPlaying(); }
@@ -25,8 +26,9 @@ class PrivateTable : public Table {
   bool HasFreeSeat() const override { return !IsClosed() && Table::HasFreeSeat(); }
 
   Bytes GameInfo(int8_t notifyType) const override {
-    return XConvert::ToByte(EbFdGameInfoRes{GameInfoOf(Rules(), notifyType), m_detail.OwnerUserId, m_detail.TableCode, m_detail.Cost.Unit,
-                                            m_detail.FdGameNum, 0, m_detail.EndTime, m_detail.OriginalRoomRule});
+    return XConvert::ToByte(EbFdGameInfoRes{GameInfoOf(Rules(), notifyType), m_detail.OwnerUserId, m_detail.TableCode,
+                                            m_detail.Cost.Unit, m_detail.FdGameNum, 0, m_detail.EndTime,
+                                            m_detail.OriginalRoomRule});
   }
 
   Bytes StartSuffix() override { return XConvert::ToByte(EndTimeField{m_detail.EndTime}); }
@@ -34,7 +36,8 @@ class PrivateTable : public Table {
   void Hear(int seat, int msgType, ByteView message) override {
     if (msgType != Message::EarlyDisbandReqMsgType) return Table::Hear(seat, msgType, message);
     const bool fromOwner = At(seat).account->id == m_detail.OwnerUserId;
-    Send(seat, Message::EarlyDisbandResMsgType, EbEarlyDisbandRes{{}, fromOwner ? DisbandStatus() : EbEarlyDisbandRes::kNotTheOwner});
+    Send(seat, Message::EarlyDisbandResMsgType,
+         EbEarlyDisbandRes{{}, fromOwner ? DisbandStatus() : EbEarlyDisbandRes::kNotTheOwner});
     if (fromOwner) Close();
   }
 
@@ -96,10 +99,12 @@ class PrivateTable : public Table {
 class PrivateRooms {
  public:
   explicit PrivateRooms(Servers& servers) {
-    servers.Shared<Sessions>().SetPrivateTables([this](Room& room, Account& account, Link& link, const AuthenReqDef& request) {
-      std::erase_if(m_tables, [](const auto& table) { return table->IsClosed(); });
-      return request.AuthType == AuthenReqDef::kCreateRoom ? Create(room, account, link, request.RoomRules) : Join(link, request.RoomCode);
-    });
+    servers.Shared<Sessions>().SetPrivateTables(
+        [this](Room& room, Account& account, Link& link, const AuthenReqDef& request) {
+          std::erase_if(m_tables, [](const auto& table) { return table->IsClosed(); });
+          return request.AuthType == AuthenReqDef::kCreateRoom ? Create(room, account, link, request.RoomRules)
+                                                               : Join(link, request.RoomCode);
+        });
   }
 
  private:
@@ -111,7 +116,8 @@ class PrivateRooms {
   }
 
   TablePtr Find(int EbFdTableDetail::* field, int value) const {
-    const auto found = std::ranges::find(m_tables, value, [field](const TablePtr& table) { return table->Detail().*field; });
+    const auto found =
+        std::ranges::find(m_tables, value, [field](const TablePtr& table) { return table->Detail().*field; });
     return found == m_tables.end() ? nullptr : *found;
   }
 
@@ -125,13 +131,15 @@ class PrivateRooms {
     TablePtr table = Find(&EbFdTableDetail::OwnerUserId, owner.id);
     if (!table) table = Open(room, owner, rules);
     if (!table) return Refuse(link, "A room cannot be opened with these rules.");
-    link.Send(FactoryMessage::FD_CREATE_ROOM_RES_MSG, FdCreateRoomRes{.RoomCode = table->Detail().TableCode, .FdGameNum = table->Detail().FdGameNum});
+    link.Send(FactoryMessage::FD_CREATE_ROOM_RES_MSG,
+              FdCreateRoomRes{.RoomCode = table->Detail().TableCode, .FdGameNum = table->Detail().FdGameNum});
     return table;
   }
 
   /// Null for rules that make no sense.
   TablePtr Open(Room& room, const Account& owner, const std::string& rules) try {
-    const EbFdTableDetail detail(EbFdGameInfoRes{{}, owner.id, kFirstRoomCode + m_opened, kCostUnit, m_opened + 1, 0, 0, rules});
+    const EbFdTableDetail detail(
+        EbFdGameInfoRes{{}, owner.id, kFirstRoomCode + m_opened, kCostUnit, m_opened + 1, 0, 0, rules});
     if (room.gameId != kEightBall || detail.BasePoint < 0 || detail.DurationOfSecond <= 0) return nullptr;
     ++m_opened;
     Log::Info("{} opens the private room {}", owner.nickname, detail.TableCode);

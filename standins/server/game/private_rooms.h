@@ -1,8 +1,8 @@
 // Private rooms: a table that its owner opens with a rule text, that friends join by its code, and that closes in time.
 #pragma once
 
-#include "standins/server/servers.h"
 #include "standins/server/game/rooms.h"
+#include "standins/server/servers.h"
 
 namespace standins {
 

@@ -18,7 +18,8 @@ constexpr int8_t kOwn = 0, kOther = 1;
 class Chat : public PicturedMatch {
  protected:
   void Hear(int8_t sender, int8_t type, int8_t index) {
-    Say(kChat, FaceChatMsgDef{.SenderPos = sender, .ChatType = type, .ChatIndex = index, .ReceiverPos = int8_t(1 - sender)});
+    Say(kChat,
+        FaceChatMsgDef{.SenderPos = sender, .ChatType = type, .ChatIndex = index, .ReceiverPos = int8_t(1 - sender)});
   }
   void OpenPicker() {
     InsideMsgUtil::SendInsideMsg(GameDefine::CLICK_CHAT);

@@ -22,12 +22,15 @@ class PrivateRoom : public PicturedMatch {
     GdUtil::Player().szNickName = "Alex";
     Admit();
     Say(AG_FactoryMessage::GAME_INFO_RES_MSG,
-        EbFdGameInfoRes{{.ResType = GameInfoNotifyType::SitDown, .MinStartNum = 2}, owner, 480913, 5, 77, 0, 0, "1,500,30,1,0,1"});
-    Say(AG_FactoryMessage::GAME_PLAYER_INFO_MSG, ClientPlayerInfoDef{.UserID = kOwnId, .szNickName = "Alex", .cServerTablePos = 1});
+        EbFdGameInfoRes{
+            {.ResType = GameInfoNotifyType::SitDown, .MinStartNum = 2}, owner, 480913, 5, 77, 0, 0, "1,500,30,1,0,1"});
+    Say(AG_FactoryMessage::GAME_PLAYER_INFO_MSG,
+        ClientPlayerInfoDef{.UserID = kOwnId, .szNickName = "Alex", .cServerTablePos = 1});
     RunFor(1);
   }
   void PlayAGame() {
-    Say(AG_FactoryMessage::GAME_PLAYER_INFO_MSG, ClientPlayerInfoDef{.UserID = kOtherId, .szNickName = "Mira", .cServerTablePos = 2});
+    Say(AG_FactoryMessage::GAME_PLAYER_INFO_MSG,
+        ClientPlayerInfoDef{.UserID = kOtherId, .szNickName = "Mira", .cServerTablePos = 2});
     EbFdGameStartNotice start{{}, kStartUtc + 1800};
     for (int ball = 1; ball <= 15; ++ball) start.cBallIndex[ball - 1] = static_cast<int8_t>(ball);
     Say(match::MatchMessage::kGameStart, start);
@@ -71,13 +74,16 @@ TEST_F(PrivateRoom, ShowsItsRulesAndSharesItsCode) {
   });
   AgentProfiles::GetAgentInfo().m_iAgentID = 110000;
   Deployment::Set("share.webAddress", "https://web");
-  for (const std::string name : {"linkAddress", "packageId", "storeId", "bundleId"}) Deployment::Set("share.store." + name, name);
+  for (const std::string name : {"linkAddress", "packageId", "storeId", "bundleId"})
+    Deployment::Set("share.store." + name, name);
   Click(Flow().m_gameMainUI->At("RuleDisplay/Invite"));
   Picture("room_share");
   Click(Room().FdSharePopUp->At("content_node/8Ball_Content/whatsApp"));
-  EXPECT_THAT(shared, ElementsAre(R"(1 {"share_type":3,"content":"#Parlowen# 8Ball Table Code: 480913 | Amount 500 | 30 Mins | )"
-                                  R"(Cost sharing\n{URL}","short_url":1,"share_url":"linkAddress?link=https://web?param=userId_11_)"
-                                  R"(tableId_480913&apn=packageId&isi=storeId&ibi=bundleId&st=[Click to join the table directly]"})"));
+  EXPECT_THAT(
+      shared,
+      ElementsAre(R"(1 {"share_type":3,"content":"#Parlowen# 8Ball Table Code: 480913 | Amount 500 | 30 Mins | )"
+                  R"(Cost sharing\n{URL}","short_url":1,"share_url":"linkAddress?link=https://web?param=userId_11_)"
+                  R"(tableId_480913&apn=packageId&isi=storeId&ibi=bundleId&st=[Click to join the table directly]"})"));
 }
 
 TEST_F(PrivateRoom, AGameIsRecordedOnce) {
@@ -104,7 +110,10 @@ TEST_F(PrivateRoom, OnlyItsOwnerAsksToDisbandItAndIsToldTheAnswer) {
   EXPECT_EQ(CountSent(Message::EarlyDisbandReqMsgType), 1);
 
   const std::string later = "This room will be disband when current game is completed";
-  for (const auto& [status, text] : {std::pair<int, std::string>{200, ""}, {201, later}, {500, ""}, {402, later},
+  for (const auto& [status, text] : {std::pair<int, std::string>{200, ""},
+                                     {201, later},
+                                     {500, ""},
+                                     {402, later},
                                      {400, "This room is not belonged to you, you can not disband it"}}) {
     Say(Message::EarlyDisbandResMsgType, EbEarlyDisbandRes{{}, status});
     EXPECT_EQ(BoxText(), text) << status;
@@ -114,7 +123,8 @@ TEST_F(PrivateRoom, OnlyItsOwnerAsksToDisbandItAndIsToldTheAnswer) {
 
 TEST_F(PrivateRoom, ItsHistoryRanksEveryPlayer) {
   Enter();
-  Close(kStartUtc, kStartUtc + 30, {{5, -100'000, 1, "Kofi"}, {kOwnId, 100'500, 3, "Alex"}, {kOtherId, -500, 2, "Mira"}});
+  Close(kStartUtc, kStartUtc + 30,
+        {{5, -100'000, 1, "Kofi"}, {kOwnId, 100'500, 3, "Alex"}, {kOtherId, -500, 2, "Mira"}});
   const auto page = Room().WinResultPage;
   Picture("room_history_win");
   EXPECT_THAT(Lines(page), ElementsAre("*1 Alex 3 +100.5K ", "2 Mira 2 -500 ", "3 Kofi 1 -100K "));

@@ -23,18 +23,24 @@ class Tutorial : public PicturedMatch {
   static Ref<EB_GuideLayer> Guide() { return EB_GuideLayer::Instance(); }
   static int Step() { return Guide()->CurrentStep(); }
   static bool Says(const std::string& step, int gameText) {
-    return Guide()->At(step + "/bg")->IsActive() && TextAt(Guide(), step + "/bg/Text") == AG_GameText::GetText(gameText);
+    return Guide()->At(step + "/bg")->IsActive() &&
+           TextAt(Guide(), step + "/bg/Text") == AG_GameText::GetText(gameText);
   }
 
   Vec2 OnScreen(Vec2 place) const {
-    return Flow().m_cameraController->GetCurrentCamera()->WorldToScreen(physics::AtHeight(place, Flow().Physics().BallHeight()));
+    return Flow().m_cameraController->GetCurrentCamera()->WorldToScreen(
+        physics::AtHeight(place, Flow().Physics().BallHeight()));
   }
   /// From the top of its travel, which is 384 long.
-  void PullPowerBar(float power) { Drag(ScreenPoint(Flow().m_gameMainUI->At("ShootControl/Power")) + Vec2(0, 196), {0, -384 * power}); }
+  void PullPowerBar(float power) {
+    Drag(ScreenPoint(Flow().m_gameMainUI->At("ShootControl/Power")) + Vec2(0, 196), {0, -384 * power});
+  }
   void TurnAimWheel(float pixels) { Drag(Flow().m_gameMainUI->At("ShootControl/MiaoZhunQi_mask"), {0, pixels}); }
   /// Clockwise, by a drag round the cue ball.
   void TurnCue(float degrees) {
-    const auto at = [&](float turned) { return OnScreen(physics::Flat(AngleAxis(turned, kUp) * Vec3(-0.4f, 0, -0.3f))); };
+    const auto at = [&](float turned) {
+      return OnScreen(physics::Flat(AngleAxis(turned, kUp) * Vec3(-0.4f, 0, -0.3f)));
+    };
     PointerDown(at(0));
     for (int part = 1; part <= 8; ++part) PointerMove(at(degrees * part / 8));
     PointerUp(at(degrees));
@@ -42,10 +48,12 @@ class Tutorial : public PicturedMatch {
   /// Until the next step shows.
   bool Pots(int nextStep) {
     bool potted = false;
-    const bool ended = RunUntil([&] {
-      potted |= Flow().Physics().Ball(1).IsDown();
-      return Step() == nextStep;
-    }, 20);
+    const bool ended = RunUntil(
+        [&] {
+          potted |= Flow().Physics().Ball(1).IsDown();
+          return Step() == nextStep;
+        },
+        20);
     return ended && potted;
   }
   void ExpectAMatchToFollow() {

@@ -11,8 +11,9 @@ void EBFDGameHelper::RecordFdGameNum(const EB_TableItem& table) {
   if (!table.FdTableDetail) return;
   const EbFdTableDetail& room = *table.FdTableDetail;
   const FactoryPlayerNode& player = GdUtil::Player();
-  const std::string path = fmt::format("{}/fd_record_{}/{}.dat", GlobeData::GetInstance().GetOrbelUserLoginData().szCocosWritablePath,
-                                       player.iUserID, room.FdGameNum);
+  const std::string path =
+      fmt::format("{}/fd_record_{}/{}.dat", GlobeData::GetInstance().GetOrbelUserLoginData().szCocosWritablePath,
+                  player.iUserID, room.FdGameNum);
   if (FileExists(path)) return;
 
   const std::string json = ToJson(ValueMap{

@@ -24,7 +24,8 @@ std::string Profit(int money) { return CommonMethod::MoneyString(money, 0, true,
 void EbFdHistoryResultPage::OnCreate() {
   _entries = At("Bg/history/record/list/content");
   for (const Ref<SceneObject>& entry : _entries->Children()) {
-    Log::Info("Get image component's enable status: {} for entry_{}", entry->At<Image>(".")->IsEnabled(), entry->SiblingIndex() + 1);
+    Log::Info("Get image component's enable status: {} for entry_{}", entry->At<Image>(".")->IsEnabled(),
+              entry->SiblingIndex() + 1);
     entry->SetActive(false);
   }
   At<Button>("Quit")->Clicked.Add(this, [] { match::MatchFlow::GetInstance()->QuitGame(); });
@@ -46,9 +47,10 @@ void EbFdHistoryResultPage::RefreshAndShow(EbHistoryResultNotice notice) {
 
 void EbFdHistoryResultPage::ShowOwnLine(int money) {
   const FactoryPlayerNode& player = GdUtil::Player();
-  shared::UserUIHelper::UserIconSpriteObtain(this, player.iUserID, player.szShowUrl, [this](std::shared_ptr<Sprite> sprite) {
-    At<Image>("Bg/tv/player/icon_mask/icon")->SetSprite(std::move(sprite));
-  });
+  shared::UserUIHelper::UserIconSpriteObtain(this, player.iUserID, player.szShowUrl,
+                                             [this](std::shared_ptr<Sprite> sprite) {
+                                               At<Image>("Bg/tv/player/icon_mask/icon")->SetSprite(std::move(sprite));
+                                             });
   At<Text>("Bg/tv/player/nick")->SetText(CommonMethod::GetHideNickName(player.szNickName));
   At<Text>("Bg/tv/amount/number")->SetText(Profit(money));
 }
@@ -56,7 +58,8 @@ void EbFdHistoryResultPage::ShowOwnLine(int money) {
 void EbFdHistoryResultPage::ShowRoom(const EbHistoryResultNotice& notice) {
   std::string range, duration;
   if (notice.StartTimestamp != 0) {
-    range = TimeUtils::Format(notice.StartTimestamp, kTimePattern) + " - " + TimeUtils::Format(notice.EndTimestamp, kTimePattern);
+    range = TimeUtils::Format(notice.StartTimestamp, kTimePattern) + " - " +
+            TimeUtils::Format(notice.EndTimestamp, kTimePattern);
     const int64_t minutes = (notice.EndTimestamp - notice.StartTimestamp) / TimeUtils::SECONDS_PER_MINUTE;
     duration = fmt::format("(Total duration: {}min)", std::max<int64_t>(1, minutes));
   }

@@ -19,7 +19,8 @@ struct ShareChannel {
   int type;
 };
 
-constexpr ShareChannel kChannels[] = {{"share", "Share", 0}, {"messenger", "Messenger", 2}, {"whatsApp", "WhatsApp", 3}};
+constexpr ShareChannel kChannels[] = {
+    {"share", "Share", 0}, {"messenger", "Messenger", 2}, {"whatsApp", "WhatsApp", 3}};
 constexpr int kShareLink = 1;
 
 struct CostTexts {
@@ -29,10 +30,14 @@ struct CostTexts {
 
 CostTexts TextsOf(FdCostMode mode) {
   switch (mode) {
-    case FdCostMode::Free: return {"Free", "Free"};
-    case FdCostMode::AA: return {"Cost Sharing", "Cost sharing"};
-    case FdCostMode::Owner: return {"Table Owner bears the cost", "Table owner bears the cost"};
-    default: return {mode == FdCostMode::Loser ? "Table Loser bears the cost" : "", "Loser bears the cost"};
+    case FdCostMode::Free:
+      return {"Free", "Free"};
+    case FdCostMode::AA:
+      return {"Cost Sharing", "Cost sharing"};
+    case FdCostMode::Owner:
+      return {"Table Owner bears the cost", "Table owner bears the cost"};
+    default:
+      return {mode == FdCostMode::Loser ? "Table Loser bears the cost" : "", "Loser bears the cost"};
   }
 }
 
@@ -83,9 +88,11 @@ void EbFdSharePopUp::OnCreate() {
 void EbFdSharePopUp::SendShare(int type) const {
   const EbFdTableDetail& room = EB_TableItem::Instance().Room();
   // The host puts the shortened link in place of "{URL}".
-  const std::string content = fmt::format("#Parlowen# 8Ball Table Code: {} | Amount {} | {} Mins | {}\n{{URL}}", room.TableCode,
-                                          room.BasePoint, Minutes(room), TextsOf(room.Cost.Mode).inInvitation);
-  const ValueMap request{{"share_type", type}, {"content", content}, {"short_url", 1}, {"share_url", InvitationLink(room.TableCode)}};
+  const std::string content =
+      fmt::format("#Parlowen# 8Ball Table Code: {} | Amount {} | {} Mins | {}\n{{URL}}", room.TableCode, room.BasePoint,
+                  Minutes(room), TextsOf(room.Cost.Mode).inInvitation);
+  const ValueMap request{
+      {"share_type", type}, {"content", content}, {"short_url", 1}, {"share_url", InvitationLink(room.TableCode)}};
   PlatformAPI::ShareRequest(kShareLink, ToJson(request));
 }
 

@@ -16,11 +16,11 @@ constexpr int kDisbandTipSeconds = 2;
 std::string Summary(const EbHistoryResultNotice& notice) {
   std::string users;
   for (const EbHistoryUser& user : notice.HistoryUsers) {
-    users += fmt::format("{}UserId: {}, Money: {}, PlayCount: {}, NickName: [{}]", users.empty() ? "" : ",", user.UserId,
-                         user.Money, user.PlayCount, user.Nickname);
+    users += fmt::format("{}UserId: {}, Money: {}, PlayCount: {}, NickName: [{}]", users.empty() ? "" : ",",
+                         user.UserId, user.Money, user.PlayCount, user.Nickname);
   }
-  return fmt::format("TotalGameHands: {}, StartTimestamp: {}, EndTimestamp: {}, HistoryUsers: [{}]", notice.TotalGameHands,
-                     notice.StartTimestamp, notice.EndTimestamp, users);
+  return fmt::format("TotalGameHands: {}, StartTimestamp: {}, EndTimestamp: {}, HistoryUsers: [{}]",
+                     notice.TotalGameHands, notice.StartTimestamp, notice.EndTimestamp, users);
 }
 
 }  // namespace
@@ -42,14 +42,16 @@ void EB_LogicMediator::TryDisband() {
 void EB_LogicMediator::HandleEarlyDisbandRes(int status) {
   CMsgBox& box = CMsgBox::ShareMsgBox();
   switch (status) {
-    case EbEarlyDisbandRes::kDisbanded: return Log::Info("disband success, wait for the history result and then leave the game");
+    case EbEarlyDisbandRes::kDisbanded:
+      return Log::Info("disband success, wait for the history result and then leave the game");
     case EbEarlyDisbandRes::kAfterThisGame:
     case EbEarlyDisbandRes::kAskedAlready:
-      return box.Show("This room will be disband when current game is completed", MsgBoxType::MESSAGE_TIP_TIMER, nullptr, nullptr,
-                      false, kDisbandTipSeconds);
+      return box.Show("This room will be disband when current game is completed", MsgBoxType::MESSAGE_TIP_TIMER,
+                      nullptr, nullptr, false, kDisbandTipSeconds);
     case EbEarlyDisbandRes::kNotTheOwner:
       return box.Show("This room is not belonged to you, you can not disband it", MsgBoxType::MESSAGE_TIP);
-    default: Log::Info("unexpected status: [{}] when try to disband table early", status);
+    default:
+      Log::Info("unexpected status: [{}] when try to disband table early", status);
   }
 }
 

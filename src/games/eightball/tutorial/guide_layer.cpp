@@ -21,7 +21,9 @@ Ref<EB_GuideLayer> EB_GuideLayer::Instance() { return Registered<EB_GuideLayer>(
 bool EB_GuideLayer::CompletedFlag() { return Preferences::GetInt(kCompletedKey) != 0; }
 int EB_GuideLayer::HistoryStep() { return Preferences::GetInt(kStepKey, 1); }
 
-int EB_GuideLayer::GetSaveStep(int step) { return step < kSecondShotStep ? 1 : step < GUIDE_MAX_STEP ? kSecondShotStep : step; }
+int EB_GuideLayer::GetSaveStep(int step) {
+  return step < kSecondShotStep ? 1 : step < GUIDE_MAX_STEP ? kSecondShotStep : step;
+}
 bool EB_GuideLayer::IsSaveStep(int step) { return step == kSecondShotStep || step == GUIDE_MAX_STEP; }
 
 void EB_GuideLayer::MarkGuideStep(int step) {
@@ -35,8 +37,9 @@ void EB_GuideLayer::OnCreate() {
   Registered<EB_GuideLayer>() = this;
   _currentStep = GetSaveStep(HistoryStep());
   GetObject().SetActive(false);
-  _steps = {At("1_introduce")->Add<IntroduceStep>(), At("2_touch_ball")->Add<BallTouchStep>(), At("3_power")->Add<PowerStep>(),
-            At("4_stick_move")->Add<StickMoveStep>(), At("5_angle")->Add<WheelStep>(), At("6_ending")->Add<EndStep>()};
+  _steps = {At("1_introduce")->Add<IntroduceStep>(), At("2_touch_ball")->Add<BallTouchStep>(),
+            At("3_power")->Add<PowerStep>(),         At("4_stick_move")->Add<StickMoveStep>(),
+            At("5_angle")->Add<WheelStep>(),         At("6_ending")->Add<EndStep>()};
   At<Button>("Button_skip")->Clicked.Add(this, [this] { SkipClicked(); });
 }
 

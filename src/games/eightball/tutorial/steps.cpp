@@ -23,7 +23,14 @@ namespace {
 using enum NodeScreenAdapter::DIR;
 
 /// Lines of the game's texts.
-enum GameText { kUseTheWheel = 17, kMorePower = 19, kDragToAim = 20, kAimAtTheBall = 21, kAimAtThePocket = 22, kNowShoot = 23 };
+enum GameText {
+  kUseTheWheel = 17,
+  kMorePower = 19,
+  kDragToAim = 20,
+  kAimAtTheBall = 21,
+  kAimAtThePocket = 22,
+  kNowShoot = 23
+};
 
 /// Shares of a wide screen's extra room by which things move outward.
 constexpr float kControlShift = 0.33f;
@@ -229,7 +236,8 @@ bool WheelStep::CallBack_Event(const std::string& target, const std::string& eve
 void WheelStep::JudgeAim() {
   const physics::AimHitInfo aim = Physics().GetAimHitInfo();
   const Vec3 way = aim.v3HitBallDir;
-  _bWheelOK = aim.iAimHitType == physics::kAimBall && way.x > 0 && way.z / way.x >= kFlattestSlope && way.z / way.x <= kSteepestSlope;
+  _bWheelOK = aim.iAimHitType == physics::kAimBall && way.x > 0 && way.z / way.x >= kFlattestSlope &&
+              way.z / way.x <= kSteepestSlope;
   if (!_bWheelOK) return ShowTip(kAimAtThePocket);
   _goTipRoot->SetLocalPosition(_goTipRoot->LocalPosition() * Vec3(-1, 1, 1));
   ShowTip(kNowShoot);

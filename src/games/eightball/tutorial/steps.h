@@ -12,7 +12,9 @@ void ReportGuide(int step, GuideReport report, const std::string& text = {});
 class TeachStep : public Component {
  public:
   void SetShown(bool shown);
-  virtual bool CallBack_Event(const std::string& /*target*/, const std::string& /*event*/, float /*value*/) { return false; }
+  virtual bool CallBack_Event(const std::string& /*target*/, const std::string& /*event*/, float /*value*/) {
+    return false;
+  }
   virtual void CallBackWhenGuideEnded() {}
 
  protected:
