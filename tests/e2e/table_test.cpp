@@ -46,8 +46,9 @@ class BareGame : public EngineTest {
 TEST_F(BareGame, TwoProcessesBecomeReadyAtOneTableEachAtItsLocalSeat1) {
   for (const char* game : {"eightball", "snooker"}) {
     SCOPED_TRACE(game);
-    ClientProcess alex(server.StartRecord(game, 1), None, {"--speed", "4"}, "table-client");
-    ClientProcess mira(server.StartRecord(game, 2), None, {"--speed", "4"}, "table-client");
+    ServerProcess fresh{{"--content", content.Folder()}};  // The last one keeps both seats for the game that began.
+    ClientProcess alex(fresh.StartRecord(game, 1), None, {"--speed", "4"}, "table-client");
+    ClientProcess mira(fresh.StartRecord(game, 2), None, {"--speed", "4"}, "table-client");
     EXPECT_TRUE(alex.Logs("Table 1: 0=Mira,ready 1=Alex,ready."));
     EXPECT_TRUE(mira.Logs("Table 1: 0=Alex,ready 1=Mira,ready."));
     EXPECT_EQ(mira.Stop(), 0);
