@@ -1,4 +1,5 @@
 #include "engine/io/preferences.h"
+#include "engine/render/screen.h"
 #include "framework/config/globe_text.h"
 #include "games/eightball/records.h"
 #include "games/eightball/tutorial/guide_layer.h"
@@ -126,6 +127,19 @@ TEST_F(Tutorial, ResumesAtTheSecondShot) {
   Open();
   EXPECT_EQ(Step(), 4);
   EXPECT_NEAR(Flow().Physics().Ball(1).Body.position.x, 0.6f, 1e-3);
+}
+
+TEST_F(Tutorial, ItsSpotlightsFollowTheControlsOnAWideScreen) {
+  Screen::SetSize(2400, 1080);
+  Open();
+  for (const auto& [step, part, control] : {std::tuple{3, "3_power", "Power"}, {5, "5_angle", "MiaoZhunQi_mask"}}) {
+    while (Step() < step) Guide()->ShowNextStep();
+    RunFor(1);
+    const Vec2 wanted = ScreenPoint(Flow().m_gameMainUI->At("ShootControl")->At(control));
+    EXPECT_LT(glm::distance(ScreenPoint(Guide()->At(part)->At("mask/ImgMask")), wanted), 1) << part;
+    EXPECT_NEAR(ScreenPoint(Guide()->At(part)->At("finger")).x, wanted.x, 1) << part;
+    Picture(fmt::format("tutorial_{}_wide", step));
+  }
 }
 
 TEST_F(Tutorial, MayBeSkippedInTheMiddleOfAShot) {
