@@ -29,7 +29,7 @@ class ScreensTest : public shared::SharedTest {
       GdUtil::Init<FactoryPlayerNode, eightball::EB_TableItem, FactoryGlobalParams>();
     }
     LoadLabels({"match", m_snooker ? "snooker" : "8ball"});
-    for (const char* atlas : {"common_ui", "A_Game_FaceAniIcon_ui_res", "8ball_PlayerDetail_ui_res", "8ball_Combo_ui_res"}) {
+    for (const char* atlas : {"common_ui", "A_Game_FaceAniIcon_ui_res", "8ball_PlayerDetail_ui_res"}) {
       UISpriteAtlas::AddSpriteAtlas(AssetsHelper::Get<SpriteAtlas>(atlas));
     }
     AG_GameText::ReadTextFromFile(m_snooker ? "game_text_37_1" : "game_text_1009_1");
@@ -91,7 +91,9 @@ class ScreensTest : public shared::SharedTest {
  private:
   struct Listener : MatchController, IHandleMsgDispatcher {
     void CallBack_GameStart() override { reports.push_back("start"); }
-    void CallBack_SendFaceAni(int prop, int seat) override { reports.push_back(fmt::format("prop {} at {}", prop, seat)); }
+    void CallBack_SendFaceAni(int prop, int seat) override {
+      reports.push_back(fmt::format("prop {} at {}", prop, seat));
+    }
     void HandleInteralMsgDispatcher(const std::string& type, const MsgContent& content) override {
       reports.push_back(type);
       if (const auto* text = content.Find<std::string>()) reports.back() += " " + *text;

@@ -13,6 +13,7 @@ Routine CallLater(float seconds, std::function<void()> call) {
 }  // namespace
 
 void GameAnimations::OnCreate() {
+  RegisterBadges();
   AddEffects();
   m_aniGameStart = AddEffect<TipBanner>("8ball_Tips", "AniGameStart");
   m_aniTip = AddEffect<TipBanner>("8ball_Tips", "AniTip");

@@ -13,6 +13,7 @@ constexpr float kBannerSeconds = 2;
 }  // namespace
 
 void ResultScreens::OnCreate() {
+  RegisterBadges();
   const Ref<Image> shield = SceneObject::Create("dis_touch_layer", &GetObject())->Add<Image>();
   shield->SetAlpha(0);
   shield->Frame().SetSize(kShieldSize);

@@ -6,6 +6,7 @@
 #include "framework/panels/node_screen_adapter.h"
 #include "framework/resources/asset_util.h"
 #include "framework/resources/sound_factory.h"
+#include "framework/resources/ui_sprite_atlas.h"
 
 namespace games::match {
 
@@ -43,6 +44,8 @@ void OnBackClick(Ref<SceneObject> object, Owner owner, std::function<void()> act
   OnClick(object, std::move(owner), std::move(action));
   NodeScreenAdapter::SetAdapterInfo(object, NodeScreenAdapter::DIR::LEFT, 0.6f);
 }
+
+void RegisterBadges() { UISpriteAtlas::AddSpriteAtlas(AssetUtil::GetAsset<SpriteAtlas>("8ball_Combo_ui_res")); }
 
 Ref<SceneObject> CopyLoaded(const std::string& key, std::string name, SceneObject& parent) {
   const Ref<SceneObject> copy = AssetsHelper::Get<SceneObject>(key)->Clone(&parent);

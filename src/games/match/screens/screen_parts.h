@@ -49,6 +49,8 @@ void Pop(Ref<SceneObject> object);
 void OnClick(Ref<SceneObject> object, Owner owner, std::function<void()> action);
 /// The same for a way out in the top left corner, which follows the edge of a wide screen.
 void OnBackClick(Ref<SceneObject> object, Owner owner, std::function<void()> action);
+/// Makes the badges of runs and breaks known by name.
+void RegisterBadges();
 /// A hidden copy of a loaded template, as the last child of `parent`.
 Ref<SceneObject> CopyLoaded(const std::string& key, std::string name, SceneObject& parent);
 
