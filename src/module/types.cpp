@@ -10,6 +10,7 @@
 #include "engine/scene/engine.h"
 #include "framework/types.h"
 #include "games/types.h"
+#include "lobby/types.h"
 #include "lua/types.h"
 #include "media/types.h"
 #include "net/types.h"
@@ -32,6 +33,7 @@ void RegisterTypes() {
   physics::RegisterPhysicsTypes();
   games::RegisterGameTypes();
   lua::RegisterLuaTypes();
+  lobby::RegisterLobbyTypes();
   content::RegisterContentTypes();
   media::RegisterMediaTypes();
   ui::RegisterUiTypes();

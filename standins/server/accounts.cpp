@@ -2,6 +2,7 @@
 
 #include "engine/core/codec/crypto.h"
 #include "standins/server/content/avatars.h"
+#include "standins/server/game/rooms.h"
 
 namespace standins {
 namespace {
@@ -10,10 +11,21 @@ constexpr size_t kTokenLength = 24;
 
 }  // namespace
 
+void Account::CountMatch(int gameId, bool won, int64_t winnings) {
+  Tally& tally = byGame[gameId];
+  ++matches;
+  ++tally.matches;
+  wins += won;
+  tally.wins += won;
+  tally.bestWin = std::max(tally.bestWin, winnings);
+}
+
 Accounts::Accounts(Servers& servers) : m_servers(servers) {
   constexpr std::pair<const char*, bool> kDemo[kDemoCount] = {
       {"Alex", false}, {"Mira", true}, {"Kofi", false}, {"Ingrid", true}};
   for (const auto& [nickname, female] : kDemo) Create(nickname, female);
+  // The lobby opens snooker after two games of eight-ball.
+  for (const bool won : {true, false}) m_accounts.front().CountMatch(kEightBall, won, won ? kStakes.front() : 0);
 }
 
 Account& Accounts::Create(std::string nickname, bool female) {

@@ -7,7 +7,16 @@
 
 namespace standins {
 
+/// How somebody has done at one game.
+struct Tally {
+  int matches = 0;
+  int wins = 0;
+  int64_t bestWin = 0;
+};
+
 struct Account {
+  void CountMatch(int gameId, bool won, int64_t winnings);
+
   int id = 0;
   std::string token;
   std::string nickname;
@@ -18,6 +27,10 @@ struct Account {
   int wins = 0;
   int matches = 0;
   int recordBreak = 0;  ///< In snooker.
+  std::map<int, Tally> byGame;
+  int reliefsLeft = 3;
+  std::string password = RandomKey(8);
+  std::string guestCode;  ///< Only a guest has one.
 };
 
 /// On the loop only. An account stays where it is for as long as the servers run.

@@ -7,6 +7,7 @@
 #include "engine/io/folders.h"
 #include "standins/server/content/content_files.h"
 #include "standins/server/fault_switches.h"
+#include "standins/server/game/opponents.h"
 #include "standins/server/start_records.h"
 
 namespace standins {
@@ -18,6 +19,7 @@ struct CommandLine {
   ServerOptions options{.contentFolder = Folders::Packaged()};
   std::vector<std::string> faults;
   std::string deploymentFolder;
+  bool callOpponents = false;
   double speed = 1;
 };
 
@@ -36,6 +38,9 @@ void Describe(CLI::App& app, CommandLine& arguments) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--deployment-dir", arguments.deploymentFolder,
                  "Where to write this run's certificate and keys, and the demo accounts' start records");
+  app.add_flag("--call-opponents", arguments.callOpponents,
+               "Prints opponent=START_RECORD when somebody waits alone, and opponent= when none is needed any more")
+      ->needs("--deployment-dir");
   app.add_option("--speed", arguments.speed, "Time limits run out this many times as fast")->check(CLI::PositiveNumber);
   app.add_option("--fault", arguments.faults, kFaultHelp);
 }
@@ -45,12 +50,22 @@ void Announce(Servers& servers, const std::string& deploymentFolder) {
   if (!deploymentFolder.empty()) {
     fmt::print("deployment={}\n", servers.WriteDeployment(deploymentFolder).string());
     WriteStartRecords(servers, deploymentFolder);
+    WriteDemoLogin(servers, deploymentFolder);
   }
   fmt::print("game_port={}\nintranet_port={}\n", servers.game.Port(), servers.game.IntranetPort());
   fmt::print("login_url={}\nbackup_url={}\n", servers.LoginUrl(), servers.LoginBackupUrl());
   fmt::print("content_url={}\n", servers.Shared<ContentFiles>().Address());
   fmt::print("web_url={}\ndns_url={}\nready\n", servers.web.Url(), servers.dns.Url());
   std::fflush(stdout);
+}
+
+void CallOpponents(Servers& servers, const Path& file) {
+  const auto announce = [file](const std::string& startRecord) {
+    if (!startRecord.empty()) WriteTextFile(file, startRecord, FileAccess::OwnerOnly);
+    fmt::print("opponent={}\n", startRecord.empty() ? "" : file.string());
+    std::fflush(stdout);
+  };
+  servers.loop.Call([&] { servers.Shared<Opponents>().Watch(announce); });
 }
 
 void Serve(const CommandLine& arguments) {
@@ -64,6 +79,7 @@ void Serve(const CommandLine& arguments) {
   Servers servers(arguments.options);
   SetFaults(servers, arguments.faults);
   Announce(servers, arguments.deploymentFolder);
+  if (arguments.callOpponents) CallOpponents(servers, Path(arguments.deploymentFolder) / "opponent.json");
   int heard = 0;
   sigwait(&endings, &heard);
 }

@@ -11,6 +11,8 @@
 #include "standins/server/game/private_rooms.h"
 #include "standins/server/game/rooms.h"
 #include "standins/server/game/sessions.h"
+#include "standins/server/login/lobby.h"
+#include "standins/server/login/sign_in.h"
 #include "standins/server/referee/match_referee.h"
 #include "standins/server/resolver.h"
 
@@ -25,6 +27,8 @@ void AddFeatures(Servers& servers) {
   AddReferees(servers);
   AddSessions(servers);
   AddPrivateRooms(servers);
+  AddLobby(servers);
+  AddSignIn(servers);
 }
 
 }  // namespace

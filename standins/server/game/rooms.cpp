@@ -48,6 +48,9 @@ void AddRooms(Servers& servers) {
   Rooms& rooms = servers.Shared<Rooms>();
   rooms.Add(kEightBall, servers.game.Port());
   rooms.Add(kSnooker, servers.game.AddPort(servers.options.snookerPort));
+  for (const int stake : std::span(kStakes).subspan(1)) {
+    for (const int gameId : {kEightBall, kSnooker}) rooms.Add(gameId, servers.game.AddPort(0), {.stake = stake});
+  }
 }
 
 }  // namespace standins

@@ -8,6 +8,7 @@ namespace standins {
 inline constexpr int kEightBall = 1009;
 inline constexpr int kPrivateEightBall = 2009;
 inline constexpr int kSnooker = 37;
+inline constexpr std::array kStakes{100, 1000, 10'000, 50'000};
 
 class Rooms;
 
@@ -60,7 +61,7 @@ class Rooms {
   std::deque<Room> m_rooms;
 };
 
-/// An eight-ball room on the main port, and a snooker room.
+/// A room for each game at each stake. Eight-ball's lowest is on the main port.
 void AddRooms(Servers& servers);
 
 }  // namespace standins

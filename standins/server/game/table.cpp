@@ -24,6 +24,8 @@ GameInfoResDef GameInfoOf(const TableRules& rules, int8_t notifyType) {
 Table::Table(Room& room, TableRules rules) : m_room(room), m_rules(rules), m_id(++room.lastTableId) {}
 Table::~Table() = default;
 
+int Table::GameId() const { return m_room.gameId; }
+
 EventLoop& Table::Loop() const { return m_room.loop; }
 
 int Table::PlayerCount() const {

@@ -36,6 +36,7 @@ class Table {
   // For the referee
 
   const TableRules& Rules() const { return m_rules; }
+  int GameId() const;
   EventLoop& Loop() const;
   Seat& At(int seat) { return m_seats.at(seat); }
   static int Other(int seat) { return 1 - seat; }

@@ -149,8 +149,7 @@ void MatchReferee::Finish(int winner, int lossType) {
     result.liShowMoneyResult[seat] = result.liMoneyResult[seat] = seat == winner ? stake : -stake;
     result.liNewMoney[seat] = account.coins += result.liMoneyResult[seat];
     result.cMaxBallPotComboNum[seat] = static_cast<int8_t>(CurrentFrame().longestRun[seat]);
-    account.wins += seat == winner;
-    ++account.matches;
+    account.CountMatch(m_table.GameId(), seat == winner, result.liMoneyResult[seat]);
   }
   Log::Info("{} wins at table {}", m_table.At(winner).account->nickname, m_table.Id());
   for (int seat = 0; seat < Table::kSeats; ++seat) {
