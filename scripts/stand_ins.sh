@@ -19,6 +19,13 @@ launch() {
   launched+=("$!")
 }
 
+# end ID: ends it, if it is still running.
+end() {
+  if jobs -pr | grep -qx "$1"; then kill "$1"; fi
+  wait "$1" || true
+  launched=($(jobs -pr))
+}
+
 # finish NAME ID: waits for it, and passes on its output and its status.
 finish() {
   local status=0

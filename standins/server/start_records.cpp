@@ -9,38 +9,39 @@
 namespace standins {
 
 std::string StartRecord(Servers& servers, const Account& account, const Room& room, int gameId) {
-    const auto address = static_cast<int32_t>(servers.WireAddress());
-    const bool opensRoom = gameId == kPrivateEightBall && account.id == Accounts::kFirstId;
-    const bool joinsRoom = gameId == kPrivateEightBall && !opensRoom;
-    return ToJson(ValueMap{
-        {"szUseSection", "release"},
-        {"iUserID", account.id},
-        {"szUserToken", account.token},
-        {"iGameID", gameId},
-        {"iServerID", room.serverId},
-        {"iServerIP", address},
-        {"iServerPort", room.port},
-        {"iServerIP2", address},
-        {"iServerPort2", room.port == servers.game.Port() ? servers.game.IntranetPort() : room.port},
-        {"iRoomCode", joinsRoom ? kFirstRoomCode : 0},
-        {"roomRules", opensRoom ? kDemoRoomRules : ""},
-        {"szNickName", account.nickname},
-        {"fNowExp", account.experience},
-        {"szHeadUrl", account.avatarUrl},
-        {"iSexType", account.female ? 1 : 0},
-        {"liMoney", account.coins},
-        {"iShowAlmsMoney", kReliefBelow},
-        {"iRemainReliefTimes", account.reliefsLeft},
-        {"szHttpUrl", servers.LoginUrl()},
-        {"szHttpUrlBak", servers.LoginBackupUrl()},
-        {"szResourceUrl", servers.options.contentFolder.empty() ? "" : servers.Shared<ContentFiles>().Address()},
-    });
+  const auto address = static_cast<int32_t>(servers.WireAddress());
+  const bool opensRoom = gameId == kPrivateEightBall && account.id == Accounts::kFirstId;
+  const bool joinsRoom = gameId == kPrivateEightBall && !opensRoom;
+  return ToJson(ValueMap{
+      {"szUseSection", "release"},
+      {"iUserID", account.id},
+      {"szUserToken", account.token},
+      {"iGameID", gameId},
+      {"iServerID", room.serverId},
+      {"iServerIP", address},
+      {"iServerPort", room.port},
+      {"iServerIP2", address},
+      {"iServerPort2", room.port == servers.game.Port() ? servers.game.IntranetPort() : room.port},
+      {"iRoomCode", joinsRoom ? kFirstRoomCode : 0},
+      {"roomRules", opensRoom ? kDemoRoomRules : ""},
+      {"szNickName", account.nickname},
+      {"fNowExp", account.experience},
+      {"szHeadUrl", account.avatarUrl},
+      {"iSexType", account.female ? 1 : 0},
+      {"liMoney", account.coins},
+      {"iShowAlmsMoney", kReliefBelow},
+      {"iRemainReliefTimes", account.reliefsLeft},
+      {"szHttpUrl", servers.LoginUrl()},
+      {"szHttpUrlBak", servers.LoginBackupUrl()},
+      {"szResourceUrl", servers.options.contentFolder.empty() ? "" : servers.Shared<ContentFiles>().Address()},
+  });
 }
 
 std::string StartRecord(Servers& servers, int userId, int gameId) {
   return servers.loop.Call([&] {
     const Account* account = servers.Shared<Accounts>().Find(userId);
-    const Room* room = servers.Shared<Rooms>().FirstOf(gameId == kPrivateEightBall || gameId == kLobby ? kEightBall : gameId);
+    const Room* room =
+        servers.Shared<Rooms>().FirstOf(gameId == kPrivateEightBall || gameId == kLobby ? kEightBall : gameId);
     if (!account || !room) throw Error("there is no user {} or no game {}", userId, gameId);
     return StartRecord(servers, *account, *room, gameId);
   });

@@ -41,7 +41,8 @@ class Lobby : public ServedTest {
     }
   }
   static std::string Shown(std::string_view part) {
-    return fmt::format("{}|{}|{}|{}", TextOf(Room(1, part)), TextOf(Room(2, part)), TextOf(Room(3, part)), TextOf(Room(4, part)));
+    return fmt::format("{}|{}|{}|{}", TextOf(Room(1, part)), TextOf(Room(2, part)), TextOf(Room(3, part)),
+                       TextOf(Room(4, part)));
   }
 
   /// Passes through a scene whose player leaves that record, as a match's does.

@@ -73,7 +73,8 @@ class ServedTest : public support::ContentTest {
   }
   /// The server's answer to that message from now on.
   void AnswerWith(int msgType, const auto&... records) {
-    m_servers.login.On(msgType, [bytes = XConvert::ToByte(records...)](const standins::SignedRequest&) { return bytes; });
+    m_servers.login.On(msgType,
+                       [bytes = XConvert::ToByte(records...)](const standins::SignedRequest&) { return bytes; });
   }
 
   standins::Servers m_servers;
@@ -100,6 +101,8 @@ class Drawn : public Fixture, public testing::WithParamInterface<glm::ivec2> {
   }
 };
 
-inline auto ScreenSizes() { return testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2400, 1080)); }
+inline auto ScreenSizes() {
+  return testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2400, 1080));
+}
 
 }  // namespace lobby

@@ -36,7 +36,8 @@ void BLD_LobbyPlayerInfo::OnCreate() {
   const FactoryPlayerNode& player = GdUtil::Player();
   facts->At<Text>("text_id")->SetText(fmt::format("ID : {0}", player.iUserID));
   facts->At<Text>("text_nick_name")->SetText(CommonMethod::GetHideNickName(player.szNickName));
-  CommonMethod::ChangeSpriteFromAssets(facts->At<Image>("img_sex"), player.iSexType == kFemale ? kGirlSprite : kBoySprite);
+  CommonMethod::ChangeSpriteFromAssets(facts->At<Image>("img_sex"),
+                                       player.iSexType == kFemale ? kGirlSprite : kBoySprite);
   RefreshMoney();
   Hide();
 }
@@ -53,7 +54,9 @@ void BLD_LobbyPlayerInfo::Show() {
   RefreshGameInfo();
 }
 
-void BLD_LobbyPlayerInfo::RefreshMoney() { m_textMoney->SetText(CommonMethod::MoneyString(GdUtil::Player().iMoney, 1)); }
+void BLD_LobbyPlayerInfo::RefreshMoney() {
+  m_textMoney->SetText(CommonMethod::MoneyString(GdUtil::Player().iMoney, 1));
+}
 
 void BLD_LobbyPlayerInfo::RefreshGameInfo() {
   const OneUserGameInfoDef played = BLD_PlayerNode::GetBilliardsGameInfo();

@@ -58,7 +58,7 @@ void BLD_LogicMediator::DestoryInstance() { Instance() = nullptr; }
 
 bool BLD_LogicMediator::IsCurrent() const { return Instance().get() == this; }
 
-bool BLD_LogicMediator::IsBilliardsGame(int iGameID) { return iGameID == kEightBallGameId || iGameID == kSnookerGameId; }
+bool BLD_LogicMediator::IsBilliardsGame(int iGameID) { return games::shared::IsBilliardsGame(iGameID); }
 
 void BLD_LogicMediator::ShowRoomList(int iGameID) {
   if (m_roomListLayer->ShowGameRoomList(iGameID, true)) return m_lobbyMainUI->HideToShowRoom();

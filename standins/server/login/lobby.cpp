@@ -84,7 +84,8 @@ Bytes ListStatistics(Servers&, Account& account, const SignedRequest&) {
 }
 
 Bytes GrantRelief(Servers&, Account& account, const SignedRequest&) {
-  if (account.coins >= kReliefBelow || account.reliefsLeft <= 0) throw Refusal(kNoRelief, "There is no relief for you.");
+  if (account.coins >= kReliefBelow || account.reliefsLeft <= 0)
+    throw Refusal(kNoRelief, "There is no relief for you.");
   account.coins += kReliefCoins;
   return XConvert::ToByte(GetReliefRes{--account.reliefsLeft, kReliefCoins});
 }

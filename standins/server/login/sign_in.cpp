@@ -51,7 +51,8 @@ void AddSignIn(Servers& servers) {
            [](const SignedRequest&) { return XConvert::ToByte(GameConfResDef{.iShowAlmsMoney = kReliefBelow}); });
   login.On(HttpMsgType::HANDLE_APP_ACTIVATE, [](const SignedRequest&) { return Bytes(); });
   // It names no version, so that every client is new enough.
-  login.On(HttpMsgType::HANDLE_VERSION_CHECK, [](const SignedRequest&) { return XConvert::ToByte(CheckVersionResDef{}); });
+  login.On(HttpMsgType::HANDLE_VERSION_CHECK,
+           [](const SignedRequest&) { return XConvert::ToByte(CheckVersionResDef{}); });
 
   Accounts& accounts = servers.Shared<Accounts>();
   login.On(HttpMsgType::HANDLE_GUEST_LOGIN, std::bind_front(SignGuestIn, std::ref(accounts)));
