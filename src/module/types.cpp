@@ -15,6 +15,7 @@
 #include "media/types.h"
 #include "net/types.h"
 #include "physics/register_types.h"
+#include "platform/types.h"
 #include "ui/types.h"
 
 namespace module {
@@ -35,6 +36,7 @@ void RegisterTypes() {
   lua::RegisterLuaTypes();
   lobby::RegisterLobbyTypes();
   content::RegisterContentTypes();
+  platform::RegisterPlatformTypes();
   media::RegisterMediaTypes();
   ui::RegisterUiTypes();
 }

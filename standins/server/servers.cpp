@@ -6,7 +6,9 @@
 #include "engine/core/codec/encoding.h"
 #include "engine/io/deployment.h"
 #include "net/http/settings.h"
+#include "platform/web/object_store.h"
 #include "standins/server/content/avatars.h"
+#include "standins/server/content/bucket.h"
 #include "standins/server/content/content_files.h"
 #include "standins/server/game/private_rooms.h"
 #include "standins/server/game/rooms.h"
@@ -23,6 +25,7 @@ void AddFeatures(Servers& servers) {
   AddResolver(servers);
   AddContentFiles(servers);
   AddAvatars(servers);
+  AddBucket(servers);
   AddRooms(servers);
   AddReferees(servers);
   AddSessions(servers);
@@ -80,6 +83,11 @@ Path Servers::WriteDeployment(const Path& folder) const {
       {"share.webAddress", "https://billiards.example/"},
       {"share.store.linkAddress", "https://link.billiards.example/"},
       {"share.official.linkAddress", "https://link.billiards.example/"},
+      {platform::settings::kStoreEndpoint, web.Url()},
+      {platform::settings::kStoreKeyId, options.storeKeyId},
+      {platform::settings::kStoreSecret, options.storeSecret},
+      {platform::settings::kStoreBucket, kBucket},
+      {platform::settings::kStorePublicUrl, web.Url("/") + kBucket},
   };
   std::string text;
   for (const auto& [key, value] : entries) text += fmt::format("{} = {}\n", key, value);

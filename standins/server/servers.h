@@ -29,6 +29,8 @@ struct ServerOptions {
   std::string signingKey = RandomKey(18);
   std::string resolverKey = RandomKey(8);
   std::string resolverAccount = "1";
+  std::string storeKeyId = RandomKey(24);
+  std::string storeSecret = RandomKey(30);
 };
 
 /// They listen from construction to destruction. What they answer comes from features: each is a file of its own whose

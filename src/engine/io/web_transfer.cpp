@@ -72,7 +72,7 @@ class WebTransfer::Exchange {
 
   void SetRequest(const WebQuery& query) {
     Set(CURLOPT_URL, Replace(query.url, " ", "%20").c_str());
-    if (query.method == "POST" || !query.body.empty()) {
+    if (query.method == "POST" || query.method == "PUT" || !query.body.empty()) {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(query.body.size()));
       Set(CURLOPT_POSTFIELDS, query.body.empty() ? "" : AsText(query.body).data());
     }
@@ -83,6 +83,10 @@ class WebTransfer::Exchange {
     for (const auto& [name, value] : query.headers)
       m_headers = curl_slist_append(m_headers, (name + ": " + value).c_str());
     Set(CURLOPT_HTTPHEADER, m_headers);
+    if (query.signer.scope.empty()) return;
+    Set(CURLOPT_AWS_SIGV4, query.signer.scope.c_str());
+    Set(CURLOPT_USERNAME, query.signer.keyId.c_str());
+    Set(CURLOPT_PASSWORD, query.signer.secret.c_str());
   }
 
   void SetPolicy(const WebQuery& query) {

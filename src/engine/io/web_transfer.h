@@ -11,6 +11,13 @@ namespace engine {
 
 using TextPairs = std::vector<std::pair<std::string, std::string>>;
 
+/// Signs a request with a key pair, as object stores ask: signature version 4.
+struct WebSigner {
+  std::string scope;  ///< "<provider>:<header prefix>:<region>:<service>"; empty for no signature.
+  std::string keyId;
+  std::string secret;
+};
+
 struct WebQuery {
   std::string url;     ///< http, https, or whatever Folders::FileAt knows.
   double timeout = 0;  ///< Seconds for the whole exchange. With 0, only a stalled one is given up.
@@ -19,6 +26,7 @@ struct WebQuery {
   Bytes body;
   size_t sizeLimit = size_t{64} << 20;  ///< A longer answer is a network error.
   bool http10 = false;
+  WebSigner signer;
 
   /// A POST of "application/x-www-form-urlencoded".
   static WebQuery Form(std::string url, const TextPairs& fields, double timeout = 0);
