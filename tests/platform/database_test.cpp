@@ -31,7 +31,7 @@ class Database : public support::ScriptTest {
 
 TEST_F(Database, QueuedStatementsEndInOrderAndOutlastARestart) {
   OpenInScript();
-  RunScript(R"(
+  RunScript(R"lua(
     local p = QueryParam()
     p:AddString("name", "Mira'); DROP TABLE scores; --") p:AddDouble("@best", 1.5) p:AddBytes("replay", "\0\1") p:AddLong(" ", 1)
     assert(#p:GetParams() == 3)
@@ -41,24 +41,24 @@ TEST_F(Database, QueuedStatementsEndInOrderAndOutlastARestart) {
     local third = db:CoExecute("UPDATE scores SET best = best + 1")
     assert(first.keepWaiting)
     wait(third)
-    assert(first.rows == 1 and second.rows == 2 and third.rows == 3 and #broken.table:GetRows() == 0))");
+    assert(first.rows == 1 and second.rows == 2 and third.rows == 3 and #broken.table:GetRows() == 0))lua");
   RestartEngine();
   module::RegisterTypes();
-  RunScript(R"(
+  RunScript(R"lua(
     local db = SqliteDataBase("game.db")
     assert(db:Open() and not db:Open() and db:IsOpen())
     local full, blank = table.unpack(wait(db:CoQuery("SELECT * FROM scores ORDER BY id DESC")):GetRows())
     assert(full:GetKey():GetLong() == 1 << 40 and full:GetAt(1):GetString():find("DROP") and full:GetAt(3):GetBytes() == "\0\1")
     assert(full:GetAt(2):GetDouble() == 2.5 and full:GetAt(2):GetLong() == 0 and full:GetAt(2):GetName() == "best")
     assert(blank:GetAt(1):GetDataType() == EContainerDataType.String and blank:GetAt(1):GetString() == nil)
-    assert(blank:GetAt(2):GetOriginValue() == 0 and blank:GetAt(3):GetBytes() == nil and blank:GetAt(4) == nil))");
+    assert(blank:GetAt(2):GetOriginValue() == 0 and blank:GetAt(3):GetBytes() == nil and blank:GetAt(4) == nil))lua");
   EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre("record index out of range"));
 }
 
 TEST_F(Database, AnEmptyTextBindsNullButEmptyBytesDoNot) {
   OpenInScript();
-  Lua(R"(local p = QueryParam() p:AddString("a", "") p:AddString("b", nil) p:AddBytes("c", "") p:AddBytes("d", nil)
-         kinds = db:Query("SELECT typeof(@a) || typeof(@b) || typeof(@c) || typeof(@d)", p):GetRows()[1]:GetKey():GetString())");
+  Lua(R"lua(local p = QueryParam() p:AddString("a", "") p:AddString("b", nil) p:AddBytes("c", "") p:AddBytes("d", nil)
+         kinds = db:Query("SELECT typeof(@a) || typeof(@b) || typeof(@c) || typeof(@d)", p):GetRows()[1]:GetKey():GetString())lua");
   EXPECT_EQ(Lua("return kinds"), "nullnullblobnull");
 }
 

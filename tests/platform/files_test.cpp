@@ -10,7 +10,7 @@ using ScriptedFiles = support::ScriptTest;
 
 TEST_F(ScriptedFiles, FramesGoOnWhileALargeFileIsWrittenAndRead) {
   Lua(fmt::format("path = '{}/large.bin'", Folders::Data().string()));
-  RunScript(R"(
+  RunScript(R"lua(
     local data = string.rep("0123456789", 4000000)
     local write, frames = FileOperation.CoWriteAllBytes(path, data), 0
     while write.keepWaiting do frames = frames + 1 wait() end
@@ -20,7 +20,7 @@ TEST_F(ScriptedFiles, FramesGoOnWhileALargeFileIsWrittenAndRead) {
     wait(CoWriteAllBytes(path, ""))
     local empty, missing = FileOperation.CoReadAllBytes(path), CoReadAllBytes(path .. ".gone")
     wait(empty) wait(missing)
-    assert(empty.bytes == "" and empty.err == nil and missing.bytes == nil and missing.err:find("gone")))");
+    assert(empty.bytes == "" and empty.err == nil and missing.bytes == nil and missing.err:find("gone")))lua");
 }
 
 TEST_F(ScriptedFiles, TheLoadTestLeavesOneWholeFile) {

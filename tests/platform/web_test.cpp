@@ -36,7 +36,7 @@ class ScriptedWeb : public support::ScriptTest {
 };
 
 TEST_F(ScriptedWeb, ARequestGivesEitherItsAnswerOrAnError) {
-  RunScript(R"(
+  RunScript(R"lua(
     local form = WebForm() form:AddField("name", "a&b") form:AddField("score", 147)
     local answer, why = answerTo(function(f) HttpRequest.Post(site .. "/echo", form, f, 5) end)
     assert(answer.text == "POSTname=a%26b&score=147" and why == nil)
@@ -51,11 +51,11 @@ TEST_F(ScriptedWeb, ARequestGivesEitherItsAnswerOrAnError) {
     assert(wait(HttpRequest.GetAsync(site .. "/gone", 5)).status == 404)
     assert(wait(HttpRequest.PostAsync(site .. "/echo", WebForm(), 5)).text == "POST")
     assert(HttpRequest.Get() == HttpRequest.Ins and HttpRequest.GetTextureAsync("", false) == nil)
-    assert(HttpRequest.IsIpv6("::1") and not HttpRequest.IsIpv6("127.0.0.1")))");
+    assert(HttpRequest.IsIpv6("::1") and not HttpRequest.IsIpv6("127.0.0.1")))lua");
 }
 
 TEST_F(ScriptedWeb, AnUploadCanBeFetchedUntilItIsDeleted) {
-  RunScript(R"(
+  RunScript(R"lua(
     local one, two = UploadSystem.UploadFileIEnumerator("banners/a b.jpg", picture), UploadSystem.Get():UploadFileAsync("c", picture)
     local url = wait(one).fileUrl
     assert(one.result.result and wait(two).result and url == site .. "/pictures/banners/a b.jpg")
@@ -63,20 +63,20 @@ TEST_F(ScriptedWeb, AnUploadCanBeFetchedUntilItIsDeleted) {
     UploadSystem.Get():DeleteRemoteFile("https://elsewhere/?" .. url)
     assert(wait(HttpRequest.GetTextureAsync(url, false)).width == 6)
     UploadSystem.Get():DeleteRemoteFile(url)
-    assert(wait(HttpRequest.GetTextureAsync(url, false)) == nil))");
+    assert(wait(HttpRequest.GetTextureAsync(url, false)) == nil))lua");
   EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre(EndsWith("/banners/a b.jpg")));
 }
 
 TEST_F(ScriptedWeb, WhatCannotBeStoredSaysSo) {
   Deployment::Set(settings::kStoreSecret, "not the secret");
-  RunScript(R"(
+  RunScript(R"lua(
     local store = UploadSystem.Get()
     for _, refused in ipairs({store:UploadFileSync("a", picture), (wait(store:UploadFileAsync("a", picture)))}) do
       assert(not refused.result and refused.fileUrl == nil)
     end
     assert(wait(store:UploadFileAsync("../a", picture)).fileUrl:find("^InvalidObjectName "))
     assert(wait(store:UploadFileAsync("a", picture .. ".gone")).fileUrl:find("gone"))
-    assert(not pcall(store.DeleteRemoteFile, store, site .. "/pictures/a")))");
+    assert(not pcall(store.DeleteRemoteFile, store, site .. "/pictures/a")))lua");
   const auto lines = TakeLogged(LogLevel::Info);
   EXPECT_THAT(lines, Contains("Put object failed, The signature is wrong."));
   EXPECT_THAT(lines, Not(Contains(testing::HasSubstr("not the secret"))));

@@ -39,7 +39,7 @@ void CoWriteAllBytes::Describe(Type<CoWriteAllBytes>& type) {
   type.Base<FileOperation>().Constructor<std::string, Bytes>();
 }
 
-void TestAsyncIO::OnStart() {
+void TestAsyncIO::OnFirstFrame() {
   constexpr size_t kSize = 40'480'000;
   constexpr int kWrites = 5;
   Bytes noise(kSize);

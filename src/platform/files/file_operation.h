@@ -35,7 +35,7 @@ class CoWriteAllBytes : public FileOperation {
 
 /// A load test: five writes of 40 MB at once.
 class TestAsyncIO : public Component {
-  void OnStart() override;
+  void OnFirstFrame() override;
 };
 
 void RegisterFileTypes();
