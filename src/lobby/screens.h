@@ -1,6 +1,7 @@
 // Small things that the lobbies' and the logins' screens all do.
 #pragma once
 
+#include "engine/assets/assets.h"
 #include "engine/canvas/controls/control.h"
 #include "framework/config/globe_text.h"
 #include "framework/panels/msg_box.h"
@@ -10,6 +11,17 @@ namespace lobby {
 
 /// The canvas of that sorting order under the scene's "UI_Root".
 inline Ref<SceneObject> UiLayer(int order) { return Scenes::Find("UI_Root")->At(fmt::format("UI Canvas/{}", order)); }
+
+/// In place of the scene that is showing. Throws AssetError when there is none of that name.
+inline void LoadBuiltInScene(std::string_view name) {
+  const auto scene = Assets::BuiltIn<Template>(name);
+  if (!scene) throw AssetError("There is no built-in scene \"{}\"", name);
+  Scenes::Load(scene);
+}
+
+inline bool IsOf(const Ref<SceneObject>& clicked, const Ref<Button>& button) {
+  return &*clicked == &button->GetObject();
+}
 
 /// Sends the clicks of the button at `path` to a method of the screen.
 template <class Screen>

@@ -5,6 +5,7 @@
 #include "engine/core/codec/crypto.h"
 #include "engine/core/codec/encoding.h"
 #include "engine/io/deployment.h"
+#include "lobby/settings.h"
 #include "net/http/settings.h"
 #include "platform/web/object_store.h"
 #include "standins/server/content/avatars.h"
@@ -75,6 +76,8 @@ Path Servers::WriteDeployment(const Path& folder) const {
   const std::pair<std::string_view, std::string> entries[] = {
       {Deployment::kTrustFile, trustFile.string()},
       {settings::kSigningKey, options.signingKey},
+      {lobby::kLoginUrlSetting, LoginUrl()},
+      {lobby::kLoginBackupUrlSetting, LoginBackupUrl()},
       {settings::kWebHost, web.HostAndPort()},
       {settings::kTestWebHost, web.HostAndPort()},
       {settings::kResolverEndpoint, dns.Url()},

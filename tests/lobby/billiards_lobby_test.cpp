@@ -196,19 +196,20 @@ TEST_P(LobbyScreens, AreDrawn) {
   const auto green = Shows("#35b53c", 45);
   Open();
   RunFor(1);
-  EXPECT_THAT(Shoot("lobby", Front("Games/btn_8ball/Play"), {0.15f, 0.5f}), green);
+  EXPECT_THAT(Shoot("lobby", Ui(Front("Games/btn_8ball/Play")), {0.15f, 0.5f}), green);
   Press(Front("Games/btn_9ball"));
   Press(Front("BtnMenu"));
-  EXPECT_THAT(Shoot("lobby_menu", Front("Menu_Layer/btn_exit"), {0.9f, 0.4f}), Shows("#126277", 30));
+  EXPECT_THAT(Shoot("lobby_menu", Ui(Front("Menu_Layer/btn_exit")), {0.9f, 0.4f}), Shows("#126277", 30));
   Press(Front("Menu_Layer/btn_rule"));
-  EXPECT_THAT(Shoot("lobby_rules", "50/snk_Rule_Layer/content_node/Items/8Ball", {0.1f, 0.4f}), Shows("#126277", 30));
+  EXPECT_THAT(Shoot("lobby_rules", Ui("50/snk_Rule_Layer/content_node/Items/8Ball"), {0.1f, 0.4f}),
+              Shows("#126277", 30));
   Mediator().m_ruleLayer->Hide();
   Press(Front("Player_Info/BtnHeadIcon"));
-  EXPECT_THAT(Shoot("lobby_profile", Profile("img_sex"), {0.2f, 0.75f}), Shows("#2492ec", 20));
+  EXPECT_THAT(Shoot("lobby_profile", Ui(Profile("img_sex")), {0.2f, 0.75f}), Shows("#2492ec", 20));
   Press(Profile("text_id"));
   Press(Front("Games/btn_8ball"));
   ASSERT_TRUE(Await([] { return TextOf(Room(1, "num_online")) != "0"; }));
-  EXPECT_THAT(Shoot("lobby_rooms", Room(4, "Trimmings/Play"), {0.15f, 0.5f}), green);
+  EXPECT_THAT(Shoot("lobby_rooms", Ui(Room(4, "Trimmings/Play")), {0.15f, 0.5f}), green);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LobbyScreens, ScreenSizes());

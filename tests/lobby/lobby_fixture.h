@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/canvas/text/text.h"
 #include "engine/io/deployment.h"
+#include "engine/io/folders.h"
 #include "engine/render/screen.h"
 #include "framework/host/json_record.h"
 #include "framework/models/gd_util.h"
@@ -63,6 +64,16 @@ class ServedTest : public support::ContentTest {
     RunFor(0.7);
   }
 
+  /// The names of the stored files in which that text can be read.
+  static std::vector<std::string> FilesHolding(std::string_view text) {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Folders::Data())) {
+      if (file.is_regular_file() && AsText(ReadFile(file)).find(text) != std::string::npos)
+        names.push_back(file.path().filename());
+    }
+    return names;
+  }
+
   static GlobeData& Globe() { return GlobeData::GetInstance(); }
   OrbelBackCocosDataDef Returned() { return ReadJsonRecord<OrbelBackCocosDataDef>(m_phone->ReturnRecord().value()); }
   void ChangeAccount(const std::function<void(standins::Account&)>& change) {
@@ -93,10 +104,10 @@ class Drawn : public Fixture, public testing::WithParamInterface<glm::ivec2> {
   }
 
   /// The pixel at that fraction of the part.
-  Pixel Shoot(std::string_view name, std::string_view part, Vec2 fraction) {
+  Pixel Shoot(std::string_view name, Ref<SceneObject> part, Vec2 fraction) {
     const Bitmap picture = Graphics::Capture();
     support::SaveScreenshot(picture, fmt::format("{}_{}x{}", name, GetParam().x, GetParam().y));
-    const Vec2 point = this->ScreenPoint(this->Ui(part), fraction);
+    const Vec2 point = this->ScreenPoint(part, fraction);
     return picture.At(ToInt(point.x), ToInt(point.y));
   }
 };

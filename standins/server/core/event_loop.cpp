@@ -18,6 +18,7 @@ constexpr std::chrono::milliseconds kTimerPoll{2};
 
 struct EventLoop::State {
   void Run() {
+    threadId = std::this_thread::get_id();
     const auto keepRunning = asio::make_work_guard(context);
     while (!context.stopped()) {
       Guarded("a server", [&] { context.run_for(kTimerPoll); });
@@ -35,6 +36,7 @@ struct EventLoop::State {
   asio::io_context context;
   std::multimap<double, Timer::weak_type> timers;
   std::thread thread;
+  std::atomic<std::thread::id> threadId;
 };
 
 EventLoop::EventLoop() : m_state(std::make_unique<State>()) {
@@ -55,7 +57,8 @@ Timer EventLoop::After(double seconds, std::function<void()> job) {
 }
 
 void EventLoop::Dispatch(std::function<void()> job) {
-  if (m_state->context.stopped()) return job();
+  // Timers run on the loop's thread but outside the context, which would queue the job behind its own caller.
+  if (m_state->context.stopped() || std::this_thread::get_id() == m_state->threadId) return job();
   asio::dispatch(m_state->context, std::move(job));
 }
 

@@ -144,7 +144,7 @@ TEST_F(State, TheShippedProfilesAndTextsAreComplete) {
   for (const int language : {0, 1}) {
     GdUtil::GlobalParams().m_iLanguageType = language;
     GameProfiles::LoadResourceConfig();
-    EXPECT_THAT(GameProfiles::LobbyMainShowGameIdList(), ElementsAre(1009, 37));
+    EXPECT_THAT(GameProfiles::LobbyMainShowGameIdList(), ElementsAre(1009, 37, 76));
     EXPECT_EQ(GameProfiles::GameInfoList().size(), 2u);
     for (const char* address : {"Games_Resource/Config/base_text_{}.txt", "Configs/Common/base_text_{}"}) {
       const auto texts = GlobeText::ReadDicText(fmt::format(fmt::runtime(address), language));
