@@ -99,10 +99,40 @@ void Clip::Describe(Type<Clip>& type) {
   type.Property("name", &Clip::name).Property("length", &Clip::length).Field("wrap", &Clip::wrap);
 }
 
+ClipState::ClipState(ClipPlayer& player, std::shared_ptr<Clip> clip) : m_player(&player), m_clip(std::move(clip)) {}
+
+bool ClipState::IsPlaying() const { return m_player && m_player->Current() == m_clip; }
+
+float ClipState::Time() const { return IsPlaying() ? m_player->Time() : 0; }
+
+void ClipState::SetTime(float seconds) {
+  if (IsPlaying()) m_player->SetTime(seconds);
+}
+
+void ClipState::Describe(Type<ClipState>& type) {
+  type.Property("clip", &ClipState::m_clip)
+      .Field("speed", &ClipState::speed)
+      .Property("isPlaying", &ClipState::IsPlaying)
+      .Property("time", &ClipState::Time, &ClipState::SetTime);
+}
+
 std::shared_ptr<Clip> ClipPlayer::FindClip(std::string_view name) const {
   const auto found =
       std::ranges::find_if(clips, [&](const auto& clip) { return clip && (name.empty() || clip->name == name); });
   return found == clips.end() ? nullptr : *found;
+}
+
+std::shared_ptr<ClipState> ClipPlayer::StateOf(std::string_view name) {
+  const auto clip = FindClip(name);
+  if (!clip) return nullptr;
+  std::shared_ptr<ClipState>& state = m_states[clip.get()];
+  if (!state) state = std::make_shared<ClipState>(*this, clip);
+  return state;
+}
+
+float ClipPlayer::SpeedOf(const Clip& clip) const {
+  const auto state = m_states.find(&clip);
+  return state == m_states.end() ? speed : speed * state->second->speed;
 }
 
 bool ClipPlayer::Play(const std::string& name) {
@@ -113,7 +143,7 @@ bool ClipPlayer::Play(const std::string& name) {
   }
   m_clip = clip;
   m_fresh = true;
-  SetTime(speed < 0 ? clip->length : 0);
+  SetTime(SpeedOf(*clip) < 0 ? clip->length : 0);
   return true;
 }
 
@@ -130,9 +160,10 @@ void ClipPlayer::OnLateUpdate() {
   const auto clip = m_clip;
   if (!clip) return;
   const float from = m_time;
-  float to = from + Clock::Delta() * speed;
-  const bool over = clip->wrap == ClipWrap::Once && (speed < 0 ? to <= kTimeSlack : to + kTimeSlack >= clip->length);
-  if (over) to = speed < 0 ? 0 : clip->length;
+  const float rate = SpeedOf(*clip);
+  float to = from + Clock::Delta() * rate;
+  const bool over = clip->wrap == ClipWrap::Once && (rate < 0 ? to <= kTimeSlack : to + kTimeSlack >= clip->length);
+  if (over) to = rate < 0 ? 0 : clip->length;
   const bool fresh = std::exchange(m_fresh, false);
   SetTime(to);
   if (over && !m_fresh) Stop();

@@ -39,6 +39,27 @@ class Clip : public Object {
   static void Describe(Type<Clip>& type);
 };
 
+class ClipPlayer;
+
+/// One clip as one player plays it.
+class ClipState : public Object {
+ public:
+  ClipState(ClipPlayer& player, std::shared_ptr<Clip> clip);
+
+  float speed = 1;  ///< Multiplies the player's.
+
+  bool IsPlaying() const;
+  /// 0, and not to be set, unless it is playing.
+  float Time() const;
+  void SetTime(float seconds);
+
+  static void Describe(Type<ClipState>& type);
+
+ private:
+  Ref<ClipPlayer> m_player;
+  std::shared_ptr<Clip> m_clip;
+};
+
 /// Plays one clip at a time, while it is running; being disabled stops it.
 class ClipPlayer : public Component {
  public:
@@ -49,10 +70,14 @@ class ClipPlayer : public Component {
 
   /// The default one for an empty name; null when there is none.
   std::shared_ptr<Clip> FindClip(std::string_view name = {}) const;
+  /// Always the same for one clip; null when FindClip finds none.
+  std::shared_ptr<ClipState> StateOf(std::string_view name);
   /// Shows its first frame at once. An unknown name logs an error and gives false.
   bool Play(const std::string& name = {});
   void Stop() { m_clip = nullptr; }
   bool IsPlaying() const { return m_clip != nullptr; }
+  /// Null unless it is playing.
+  const std::shared_ptr<Clip>& Current() const { return m_clip; }
   /// Seconds into the clip, not wrapped.
   float Time() const { return m_time; }
   /// Shows that moment at once, and raises no event on the way.
@@ -65,7 +90,9 @@ class ClipPlayer : public Component {
   void OnDisable() override { Stop(); }
   void OnLateUpdate() override;
   void RaiseEvents(const Clip& clip, float from, float to, bool includeStart);
+  float SpeedOf(const Clip& clip) const;
 
+  std::map<const Clip*, std::shared_ptr<ClipState>> m_states;
   std::shared_ptr<Clip> m_clip;
   float m_time = 0;
   bool m_fresh = false;  ///< Nothing has been played since Play, so an event right at the start is still due.

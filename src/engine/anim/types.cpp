@@ -2,7 +2,7 @@
 
 #include "engine/anim/clip.h"
 #include "engine/anim/figures.h"
-#include "engine/anim/tween.h"
+#include "engine/anim/tween_player.h"
 #include "engine/assets/assets.h"
 
 namespace engine {
@@ -13,7 +13,13 @@ void RegisterAnimTypes() {
   RegisterEnum<ClipWrap>("ClipWrap",
                          {{"Once", ClipWrap::Once}, {"Loop", ClipWrap::Loop}, {"PingPong", ClipWrap::PingPong}});
   Register<Tween>("Tween");
+  RegisterEnum<Tweened>("Tweened", {{"position", Tweened::Position},
+                                    {"rotation", Tweened::Rotation},
+                                    {"scale", Tweened::Scale},
+                                    {"alpha", Tweened::Alpha}});
+  Register<TweenPlayer>("TweenPlayer");
   Register<Clip>("Clip");
+  Register<ClipState>("ClipState");
   Register<ClipPlayer>("ClipPlayer");
   Register<Skeleton>("Skeleton");
   Register<SkeletonPlayer>("SkeletonPlayer");

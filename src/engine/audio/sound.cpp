@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_desk.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -95,6 +96,11 @@ Event<SoundSource&>& Audio::Started() { return Service<AudioEvents>().started; }
 void RegisterAudioTypes() {
   Register<Sound>("Sound");
   Register<SoundSource>("SoundSource");
+  RegisterEnum<SoundChannel>(
+      "SoundChannel",
+      {{"effects", SoundChannel::Effects}, {"music", SoundChannel::Music}, {"ambience", SoundChannel::Ambience}});
+  Register<SoundCategory>("SoundCategory");
+  Register<SoundBank>("SoundBank");
   Assets::AddDecoder<Sound>("sound", [](const AssetFile& file) {
     auto sound = Sound::Decode(file.title, ToBytes(file.bytes));
     if (!sound) throw FormatError("it is not a sound");

@@ -18,6 +18,9 @@ struct GraphicsState : Object {
     }
     device->DropUnused();
     const std::vector<Ref<Camera>> cameras = Camera::All();
+    // What a camera does last is to keep its picture, which must then be drawn even though nobody is looking.
+    const auto keepsPicture = [](const Ref<Camera>& camera) { return !camera->Commands(DrawStage::Last).empty(); };
+    if (std::ranges::any_of(cameras, keepsPicture)) return DrawPicture(false);
     if (!cameras.empty() && cameras.front()->target) Painter(*device).PaintTextures();
   }
 

@@ -220,6 +220,18 @@ void Device::Issue(const DrawCall& call, const ShaderValues& globals, const Prog
   ++m_drawCalls;
 }
 
+void Device::Grab(const std::shared_ptr<TargetTexture>& target) {
+  GLuint from = m_view.target ? Bind(m_view.target).AsSurface().Name() : m_screenBuffer;
+  if (!m_view.target && m_multisampled) m_multisampled->CopyTo(from = m_picture->Name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Bind(target).AsSurface().Name());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glDisable(GL_SCISSOR_TEST);
+  SetStencil({});
+  const auto [x, y, width, height] = m_view.viewport;
+  glBlitFramebuffer(x, y, x + width, y + height, 0, 0, target->Width(), target->Height(), GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
+}
+
 void Device::FilterEdges(float reach) {
   if (m_multisampled || m_view.target) return;  // The one is smooth already; the other has to keep its alpha.
   Material material(EdgeFilterShader());

@@ -34,6 +34,8 @@ class Device {
   void Draw(const DrawCall& call, const ShaderValues& globals);
   /// Softens the jagged edges in the viewport, over `reach` pixels each way.
   void FilterEdges(float reach);
+  /// Stretches the viewport over `target`. Set a view before drawing again.
+  void Grab(const std::shared_ptr<TargetTexture>& target);
 
   /// What every shader may read beside the view and the model: the light and the time.
   ShaderValues& FrameValues() { return m_values; }

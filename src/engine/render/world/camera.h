@@ -9,7 +9,7 @@ namespace engine {
 class CommandList;
 
 /// The points in a camera's picture at which command lists run. Scripts give them as numbers.
-enum class DrawStage { BeforeOpaque = 10, AfterOpaque = 11, BeforeBlended = 12, AfterBlended = 17 };
+enum class DrawStage { BeforeOpaque = 10, AfterOpaque = 11, BeforeBlended = 12, AfterBlended = 17, Last = 20 };
 
 /// Looks along its object's +z; the object's scale plays no part. The conversions need no graphics context.
 class Camera : public Component {
@@ -47,6 +47,7 @@ class Camera : public Component {
   /// Lists of one stage run in the order they were added.
   void AddCommands(DrawStage stage, std::shared_ptr<CommandList> list);
   void RemoveCommands(DrawStage stage, const std::shared_ptr<CommandList>& list);
+  void ClearCommands() { m_commands.clear(); }
   std::vector<std::shared_ptr<CommandList>> Commands(DrawStage stage) const;
 
   bool orthographic = false;

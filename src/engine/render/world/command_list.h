@@ -8,6 +8,8 @@ namespace engine {
 
 class CommandList : public Object {
  public:
+  enum class Kind { Draw, Grab, Filter };
+
   struct Command {
     std::shared_ptr<TargetTexture> target;  ///< None is the camera's own.
     std::shared_ptr<Material> material;
@@ -15,6 +17,8 @@ class CommandList : public Object {
     Ref<Drawable> drawable;      ///< Either this,
     std::shared_ptr<Mesh> mesh;  ///< or this at `transform`.
     Mat4 transform{1};
+    Kind kind = Kind::Draw;
+    ShaderValues values;  ///< Of a filter; they come before the material's.
   };
 
   explicit CommandList(std::string name = {}) : name(std::move(name)) {}
@@ -31,6 +35,19 @@ class CommandList : public Object {
   }
   void DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& transform, std::shared_ptr<Material> material, int part = 0) {
     m_commands.push_back({m_target, std::move(material), part, nullptr, std::move(mesh), transform});
+  }
+  /// Stretches what the camera has drawn so far over `target`.
+  void Grab(std::shared_ptr<TargetTexture> target) {
+    m_commands.push_back({.target = std::move(target), .kind = Kind::Grab});
+  }
+  /// Covers `target` with `source`, which the material's shader gets as "_MainTex".
+  void Filter(std::shared_ptr<Texture> source, std::shared_ptr<TargetTexture> target,
+              std::shared_ptr<Material> material, ShaderValues values = {}) {
+    values.Set("_MainTex", std::move(source));
+    m_commands.push_back({.target = std::move(target),
+                          .material = std::move(material),
+                          .kind = Kind::Filter,
+                          .values = std::move(values)});
   }
   std::span<const Command> Commands() const { return m_commands; }
 

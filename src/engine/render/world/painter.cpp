@@ -109,6 +109,7 @@ void Painter::Paint(const Camera& camera) {
   Paint(std::span(firstBlended, items.end()), view);
   Run(camera, DrawStage::AfterBlended, view);
   if (camera.edgeFilter > 0) m_device.FilterEdges(camera.edgeFilter);
+  Run(camera, DrawStage::Last, view);
 }
 
 std::vector<Painter::Item> Painter::SortedItems(const Camera& camera, const View& view) const {
@@ -204,14 +205,26 @@ void Painter::PaintMasked(const WorldSprite& sprite, DrawCall call) {
 void Painter::Run(const Camera& camera, DrawStage stage, const View& view) {
   for (const std::shared_ptr<CommandList>& list : camera.Commands(stage)) {
     for (const CommandList::Command& command : list->Commands()) {
-      DrawCall call{.model = command.transform};
-      if (command.mesh) command.mesh->Fill(command.part, call);
-      if (command.drawable) call = command.drawable->CallFor(command.part, view);
-      call.material = command.material.get();
       const auto& target = command.target;
-      if (target) m_device.SetView({target, target->Pixels().Bounds(), view.worldToView, view.projection});
-      Draw(call);
-      if (target) m_device.SetView(view);
+      if (target && target->Pixels().Bounds().IsEmpty()) continue;
+      if (command.kind == CommandList::Kind::Grab) {
+        if (target) m_device.Grab(target);
+      } else if (command.kind == CommandList::Kind::Filter) {
+        m_device.SetView({target ? target : view.target, target ? target->Pixels().Bounds() : view.viewport});
+        const std::array<Vertex, 4> corners = CornersOf({-1, -1, 2, 2}, {0, 0, 1, 1});
+        Draw({.vertices = corners,
+              .indices = kQuadIndices,
+              .material = command.material.get(),
+              .overrides = &command.values});
+      } else {
+        DrawCall call{.model = command.transform};
+        if (command.mesh) command.mesh->Fill(command.part, call);
+        if (command.drawable) call = command.drawable->CallFor(command.part, view);
+        call.material = command.material.get();
+        if (target) m_device.SetView({target, target->Pixels().Bounds(), view.worldToView, view.projection});
+        Draw(call);
+      }
+      m_device.SetView(view);
     }
   }
 }

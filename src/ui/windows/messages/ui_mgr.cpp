@@ -1,0 +1,43 @@
+#include "ui/windows/messages/ui_mgr.h"
+
+#include "ui/windows/messages/message_windows.h"
+#include "ui/windows/window_manager.h"
+
+namespace ui {
+namespace {
+
+constexpr char kTipWindow[] = "LightMsgWindow";
+
+}  // namespace
+
+void UIMgr::ShowMsgBox(std::string content, Answer okCb, Answer confirmCb, Answer cancelCb, int autoConfirmSecond) {
+  MsgBoxWindowData::Get().Add(
+      {std::move(content), std::move(okCb), std::move(confirmCb), std::move(cancelCb), autoConfirmSecond});
+}
+
+void UIMgr::ShowCloseMsgBox(std::string content, Answer okCb, Answer closeFn) {
+  if (!closeFn) closeFn = [] {};
+  MsgBoxWindowData::Get().Add(
+      {.content = std::move(content), .okCb = std::move(okCb), .autoConfirmSecond = -1, .closeFn = std::move(closeFn)});
+}
+
+void UIMgr::ShowTips(std::string content, int seconds) {
+  CloseTips();
+  WindowManager::Get()->ShowWindowAsync(kTipWindow, [content = std::move(content), seconds](Ref<BaseWindow> window) {
+    const Ref<LightMsgWindow> tip = window.As<LightMsgWindow>();
+    tip->SetInfo(content);
+    tip->SetShowTime(seconds);
+  });
+}
+
+void UIMgr::CloseTips() { WindowManager::Get()->HideWindow(kTipWindow); }
+
+void UIMgr::Describe(Type<UIMgr>& type) {
+  type.Static("Get", &Get)
+      .Method("ShowMsgBox", &UIMgr::ShowMsgBox, {nullptr, nullptr, nullptr, -1})
+      .Method("ShowCloseMsgBox", &UIMgr::ShowCloseMsgBox, {nullptr, nullptr})
+      .Method("ShowTips", &UIMgr::ShowTips)
+      .Method("CloseTips", &UIMgr::CloseTips);
+}
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+// Tells the user something, in a message box or a tip. It needs the window canvas.
+#pragma once
+
+#include "ui/windows/messages/msg_box_window_data.h"
+
+namespace ui {
+
+class UIMgr : public Object {
+ public:
+  using Answer = MsgBoxData::Answer;
+
+  static UIMgr& Get() { return Service<UIMgr>(); }
+
+  /// MsgBoxData says what each does.
+  void ShowMsgBox(std::string content, Answer okCb = nullptr, Answer confirmCb = nullptr, Answer cancelCb = nullptr,
+                  int autoConfirmSecond = -1);
+  /// With OK and a close button.
+  void ShowCloseMsgBox(std::string content, Answer okCb = nullptr, Answer closeFn = nullptr);
+  /// Replaces the tip on screen. With 0 seconds or less it stays until it is closed.
+  void ShowTips(std::string content, int seconds);
+  void CloseTips();
+
+  static void Describe(Type<UIMgr>& type);
+};
+
+}  // namespace ui
