@@ -68,4 +68,8 @@ Value ParseJson(std::string_view text) {
 
 std::string ToJson(const Value& value) { return JsonOf(value).dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+std::string ToIndentedJson(const Value& value) {
+  return JsonOf(value).dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace engine

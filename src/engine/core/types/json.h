@@ -11,5 +11,7 @@ Value ParseJson(std::string_view text);
 
 /// On one line. Throws TypeError for what JSON has no form of.
 std::string ToJson(const Value& value);
+/// The same, with each member on a line of its own.
+std::string ToIndentedJson(const Value& value);
 
 }  // namespace engine
