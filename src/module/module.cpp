@@ -1,7 +1,7 @@
 #include "module/module.h"
 
+#include "content/settings/app_settings.h"
 #include "engine/assets/catalogs.h"
-#include "engine/io/deployment.h"
 #include "framework/start/start_services.h"
 #include "framework/state/client_context.h"
 #include "games/shared/shot_services.h"
@@ -16,7 +16,7 @@ void Wire() {
   framework::InstallClientContext();
   games::shared::ConnectShotServices();
   framework::StartServices::Get().findSlotGameScene = [](int gameId) {
-    return FindSlotGameScene(gameId, Deployment::Get("cdn"));
+    return FindSlotGameScene(gameId, content::AppSettings::GetCurCDN());
   };
 }
 

@@ -1,4 +1,6 @@
 #include "framework/protocol/other_records.h"
+#include "framework/session/game_other_logic_command.h"
+#include "net/socket/socket_dispatcher.h"
 #include "tests/framework/session/table_game.h"
 
 namespace framework {
@@ -173,6 +175,43 @@ TEST_F(Session, ALockHoldsBackAllButKicksProbesAndChat) {
   AG_SendMsg::GetInstance()->UnLockMsg();
   RunFor(0.1);
   EXPECT_THAT(Mediator().messages, ElementsAre(40972, 65285, 65284, 40966));
+}
+
+TEST_F(Session, NoticesReachTheirHooks) {
+  Connect();
+  Say(65443, ActivityInfoToClientMsgDef{.iType = 2, .iActivityNum = 30});
+  for (const int state : {0, 1}) Say(65444, ActGameBaseTaskInfoMsgDef{.iState = state});
+  Say(65445, ActGameBaseTaskTipsMsgDef{.iState = 4, .szGameClientTips = "pot one"});
+  Say(65446, ActGameGetLiBaoMsgDef{});
+  Say(57345, net::MsgHeadDef{});
+  EXPECT_EQ(Mediator().outcome, "[money 2 30][task 404][tips 4 pot one][reload]");
+}
+
+TEST_F(Session, ALostLinkGivesABoxThatLeavesTheGame) {
+  Connect();
+  m_loop.Call([&] { m_server.Links().back()->Close(); });
+  ASSERT_TRUE(AwaitOutside([&] { return m_box->IsVisible(); }, kFrameSeconds));
+  EXPECT_EQ(m_box->Message(), "Disconnect from the server,exiting the room.");
+  m_box->CallClickConfirm();
+  EXPECT_EQ(Mediator().outcome, "quit");
+  TakeLogged(LogLevel::Error);
+}
+
+TEST_F(Session, TheSecondConnectionIsAuthenticatedAndKeptAliveUntilItCloses) {
+  Connect();
+  const int keptAlive = Sent(Message::KEEP_ALIVE_MSG);
+  const auto second = std::make_shared<net::SocketDispatcher2>("second");
+  ASSERT_TRUE(second->Connect("127.0.0.1", m_server.Port()));
+  net::DispatcherUtil::RegisterDispatcher(GdUtil::GlobalParams().m_strAllKey, second);
+
+  GameOtherLogicCommand closed, open;
+  for (const char* event : {net::kSocketLinkSuccess, net::kSocketClose}) closed.HandleInsideMsg(event, {});
+  open.HandleInsideMsg(net::kSocketLinkSuccess, {});
+  for (GameOtherLogicCommand* command : {&closed, &open, &open}) command->UpdateFiftyMs();
+  second->SendMsg(net::MsgHeadDef{}, Message::DISCONNECT_MSG);
+  ASSERT_TRUE(AwaitOutside([&] { return m_server.Received(Message::DISCONNECT_MSG) == 1; }));
+  EXPECT_EQ(m_server.Received(Message::AUTHEN_REQ_MSG), 3);
+  EXPECT_EQ(m_server.Received(Message::KEEP_ALIVE_MSG), keptAlive + 1);
 }
 
 class Table : public TableGameTest {

@@ -42,6 +42,12 @@ struct NotingMediator : BaseGameLogicMediator {
   void QuitGame() override { outcome += "quit"; }
   void QuitGameToLogin() override { outcome += "login"; }
   void CallBackAuthenResOK() override { outcome += "admitted"; }
+  void CallBackHandleActiveMoney(int type, int count) override { outcome += fmt::format("[money {} {}]", type, count); }
+  void CallBackHandleActGameBaseTaskInfo(ByteView msg) override { outcome += fmt::format("[task {}]", msg.size()); }
+  void CallBackHandleActGameBaseTaskTips(int state, const std::string& tips) override {
+    outcome += fmt::format("[tips {} {}]", state, tips);
+  }
+  void HandleServiceReloadNotice() override { outcome += "[reload]"; }
 
   std::vector<int> messages;
   Notes events;
