@@ -69,7 +69,7 @@ class Cloner {
 
   Value Remapped(const Value& value, const Shape& shape) {
     const Shape& inner = shape.element ? *shape.element : shape;
-    if (shape.kind == Shape::Kind::Optional) return Remapped(value, inner);
+    if (shape.kind == Shape::Kind::Optional) return value.IsNil() ? value : Remapped(value, inner);
     if (const auto* list = value.If<ValueList>()) {
       ValueList items;
       for (const Value& item : *list) items.push_back(Remapped(item, inner));

@@ -27,6 +27,11 @@ AvatarFiles::AvatarFiles(int userId) {
   m_strLastDownURLFile = fmt::format("{0}/headicon_{1}_url.dat", folder, userId);
 }
 
+// In an address these two would begin an escape and the query.
+std::string AvatarFiles::PictureAddress() const {
+  return "file://" + Replace(Replace(m_strLocalName.string(), "%", "%25"), "?", "%3F");
+}
+
 std::optional<std::string> AvatarFiles::SourceAddress() const {
   const std::optional<Bytes> stored = TryReadFile(m_strLastDownURLFile);
   return stored ? std::optional(std::string(AsText(*stored))) : std::nullopt;

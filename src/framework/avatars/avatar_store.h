@@ -28,7 +28,7 @@ class AvatarFiles {
 
   bool HasPicture() const { return FileExists(m_strLocalName); }
   /// For a web request.
-  std::string PictureAddress() const { return "file://" + m_strLocalName.string(); }
+  std::string PictureAddress() const;
   std::optional<std::string> SourceAddress() const;
   /// A failure is logged: the picture is then fetched again next time.
   void Store(ByteView picture, std::string_view sourceAddress) const;

@@ -24,6 +24,7 @@ struct Lamp : Component {
   Color tint;
   Ref<Lamp> twin;
   std::vector<Stop> route;
+  std::optional<Stop> detour;
   std::shared_ptr<Picture> picture;
   Event<int> Switched;
 
@@ -41,6 +42,7 @@ struct Lamp : Component {
         .Field("tint", &Lamp::tint)
         .Field("twin", &Lamp::twin)
         .Field("route", &Lamp::route)
+        .Field("detour", &Lamp::detour)
         .Field("picture", &Lamp::picture)
         .Event("Switched", &Lamp::Switched)
         .Method("Brighten", &Lamp::Brighten)
@@ -65,7 +67,7 @@ class Templates : public support::EngineTest {
   AssetResolver m_resolver = [this](const std::string& name, const std::type_info&) { return Resolve(name); };
   std::map<std::string, std::string> m_files{{"loop", R"({"children": [{"template": "loop"}]})"}, {"pair", R"({
     "Lamp": {"watts": 40, "mood": "Wild", "tint": "#ff000080", "twin": "Small", "picture": "picture",
-             "route": [{"seconds": 2, "place": "Small"}]},
+             "route": [{"seconds": 2, "place": "Small"}], "detour": {"place": "Small"}},
     "children": [{"name": "Small", "position": [1, 2], "Lamp": {"twin": "/", "Switched": "Brighten"}}]})"}};
 };
 
@@ -82,6 +84,8 @@ TEST_F(Templates, AClassIsBuiltCopiedAndCalledFromItsDescriptionAlone) {
   EXPECT_EQ(lamp->picture, m_picture);
   EXPECT_EQ(lamp->twin, copy->At<Lamp>("Small"));
   EXPECT_EQ(lamp->route.at(0).place, copy->At("Small"));
+  EXPECT_EQ(lamp->detour->place, copy->At("Small"));
+  EXPECT_FALSE(lamp->twin->detour);
   EXPECT_EQ(copy->At("Small")->LocalPosition(), Vec3(1, 2, 0));
 
   lamp->twin->Switched.Raise(5);

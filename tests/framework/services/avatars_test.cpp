@@ -43,6 +43,7 @@ class Avatars : public support::ContentTest {
 };
 
 TEST_F(Avatars, APictureComesFromMemoryThenDiskThenTheServer) {
+  Folders::SetData(Folders::Data() / "why? 100%25");
   EXPECT_EQ(Await(Show(7, m_server.Url("/5"))), "5");
   EXPECT_EQ(ReadTextFile(CacheFile("headicon_7_url.dat")), m_server.Url("/5"));
   EXPECT_EQ(Shown(Show(7, m_server.Url("/6"))), "5");
