@@ -8,7 +8,7 @@
 
 namespace ui {
 
-/// Lives on the window canvas, beside a LayerManager. A window's name is its key in the default package.
+/// Needs a LayerManager on or beneath its object. A window's name is its key in the default package.
 class WindowManager : public framework::SingletonObject<WindowManager> {
  public:
   static constexpr const char* DefaultDLC = content::DownloadableContent::sDefaultDLCName;

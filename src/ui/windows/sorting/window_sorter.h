@@ -27,7 +27,7 @@ class WindowSorter : public Component {
   void SetWindowLayer(Ref<BaseWindow> window) const;
 
  private:
-  void OnCreate() override { mLayerManager = Get<LayerManager>(); }
+  void OnCreate() override { mLayerManager = GetObject().GetInChildren<LayerManager>(); }
 
   Ref<LayerManager> mLayerManager;
   std::vector<std::pair<EWindowType, Stack>> mWindowStacks;
