@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/text_input.h"
 #include "engine/io/preferences.h"
+#include "framework/config/game_profiles.h"
 #include "framework/config/user_prefs.h"
 #include "framework/protocol/session_records.h"
 #include "lobby/sample/lobby_logic.h"
@@ -189,6 +190,18 @@ TEST_F(Sample, RunsOnTheStubsWithoutAServer) {
   OpenRooms(3);
   Click(Room(4));
   AwaitGame("SERVER_ID:7600");
+}
+
+TEST_F(Sample, StartsALobbyThatPreloadsNothingWithoutALoadingPanel) {
+  struct BareLobby : LobbyScene {
+    std::optional<SceneInitInfo> GetSceneInitInfo() override { return SceneInitInfo(); }
+    void InitMsgForwardCenter() override {}
+  };
+  Launch("IDTokenLogin");
+  SceneObject::Create("Lobby")->Add<BareLobby>();
+  RunFor(0.5);
+  EXPECT_THAT(GameProfiles::LobbyMainShowGameIdList(), testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(TakeLogged(LogLevel::Exception), testing::IsEmpty());
 }
 
 using SampleScreens = Drawn<Sample>;
