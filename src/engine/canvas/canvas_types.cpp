@@ -8,6 +8,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/input/pointer_router.h"
 #include "engine/canvas/layout/layout_groups.h"
+#include "engine/canvas/lists/recycling_grid.h"
 #include "engine/canvas/masks.h"
 #include "engine/canvas/text/text.h"
 
@@ -79,6 +80,16 @@ void RegisterControls() {
   Register<ScrollView>("ScrollView");
 }
 
+void RegisterLists() {
+  RegisterNames<CountChange>("CountChange", "reset", "insert", "remove");
+  Register<ListParams>("ListParams");
+  Register<GridParams>("GridParams");
+  Register<ViewsHolder>("ViewsHolder");
+  Register<CellViewsHolder>("CellViewsHolder");
+  Register<RecyclingList>("RecyclingList");
+  Register<RecyclingGrid>("RecyclingGrid");
+}
+
 }  // namespace
 
 void RegisterCanvasTypes() {
@@ -86,6 +97,7 @@ void RegisterCanvasTypes() {
   RegisterGraphics();
   RegisterLayout();
   RegisterControls();
+  RegisterLists();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/scroll_view.h"
 
+#include "engine/canvas/controls/scroll_feel.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/masks.h"
 
@@ -7,13 +8,8 @@ namespace engine {
 namespace {
 
 using enum PointerAction;
+using namespace scroll_feel;
 
-constexpr float kWheelStep = 60;           // units a notch
-constexpr float kSpeedKept = 0.12f;        // after a second of gliding
-constexpr float kSpringRate = 14;          // per second
-constexpr float kSpeedFollowingRate = 20;  // per second
-constexpr float kSlowest = 4;              // units a second
-constexpr float kNearEnough = 0.1f;        // units
 
 /// How far the content follows a pull beyond its end: half as far at first, and never a whole window.
 float Yield(float pull, float window) { return window > 0 ? pull * window / (std::abs(pull) + 2 * window) : 0; }
