@@ -1,5 +1,6 @@
 #include "ui/types.h"
 
+#include "ui/lists/list_types.h"
 #include "ui/windows/messages/message_windows.h"
 #include "ui/windows/messages/ui_mgr.h"
 #include "ui/windows/ui_mono_extension.h"
@@ -37,6 +38,9 @@ void RegisterWindows() {
 
 }  // namespace
 
-void RegisterUiTypes() { RegisterWindows(); }
+void RegisterUiTypes() {
+  RegisterWindows();
+  RegisterListTypes();
+}
 
 }  // namespace ui

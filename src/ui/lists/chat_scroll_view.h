@@ -87,7 +87,9 @@ class ChatScrollView : public ModelListView<ChatMessageModel, ChatParams> {
  private:
   Row CreateViewsHolder(int itemIndex) override;
   void UpdateViewsHolder(ViewsHolder& row) override;
-  void OnItemSizeChangedPreTwinPass(ViewsHolder& row) override { GetChat(row.ItemIndex)->HasPendingVisualSizeChange = false; }
+  void OnItemSizeChangedPreTwinPass(ViewsHolder& row) override {
+    GetChat(row.ItemIndex)->HasPendingVisualSizeChange = false;
+  }
   void OnBeforeRecycleOrDisableViewsHolder(ViewsHolder& row, int newItemIndex) override;
 
   Routine OnceInitialized(std::function<void()> change);

@@ -103,6 +103,8 @@ void GridInfinityScrollView::UpdateCellViewsHolder(CellViewsHolder& cell, CellGr
   item.UpdateViews();
 }
 
-void GridInfinityScrollView::Describe(Type<GridInfinityScrollView>& type) { DescribeCounted(type.Base<RecyclingGrid>()); }
+void GridInfinityScrollView::Describe(Type<GridInfinityScrollView>& type) {
+  DescribeCounted(type.Base<RecyclingGrid>());
+}
 
 }  // namespace ui

@@ -80,7 +80,9 @@ class InfinityScrollView : public WithParams<InfinityParams> {
  private:
   Row CreateViewsHolder(int itemIndex) override;
   void UpdateViewsHolder(ViewsHolder& row) override;
-  void OnItemSizeChangedPreTwinPass(ViewsHolder& row) override { ModelAt(row.ItemIndex).HasPendingVisualSizeChange = false; }
+  void OnItemSizeChangedPreTwinPass(ViewsHolder& row) override {
+    ModelAt(row.ItemIndex).HasPendingVisualSizeChange = false;
+  }
   void RebuildLayoutDueToScrollViewSizeChange() override;
 
   InfinityModel& ModelAt(int index);

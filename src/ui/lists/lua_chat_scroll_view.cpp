@@ -17,7 +17,8 @@ void LuaChatMessageModel::SetMessage(Value message) {
 
 void LuaChatMessageModel::Describe(Type<LuaChatMessageModel>& type) {
   using Self = LuaChatMessageModel;
-  type.Field("Message", &Self::Message, &Self::SetMessage).Field("HasPendingVisualSizeChange", &Self::HasPendingVisualSizeChange);
+  type.Field("Message", &Self::Message, &Self::SetMessage)
+      .Field("HasPendingVisualSizeChange", &Self::HasPendingVisualSizeChange);
 }
 
 void TressaItemHandle::OnCreateViewsHolder(const LuaChatParams& params, LuaChatMessageViewsHolder& row) {
@@ -64,8 +65,9 @@ void LuaChatMessageViewsHolder::DeactivatePopupAnimation() {
 void LuaChatMessageViewsHolder::Describe(Type<LuaChatMessageViewsHolder>& type) {
   using Self = LuaChatMessageViewsHolder;
   type.Base<FittedViewsHolder>()
-      .StaticProperty("POPUP_ANIMATION_TIME", [] { return Service<PopupSettings>().seconds; },
-                      [](float seconds) { Service<PopupSettings>().seconds = seconds; })
+      .StaticProperty(
+          "POPUP_ANIMATION_TIME", [] { return Service<PopupSettings>().seconds; },
+          [](float seconds) { Service<PopupSettings>().seconds = seconds; })
       .Property("Table", &Self::Table)
       .Property("PopupAnimationStartTime", &Self::PopupAnimationStartTime)
       .Property("IsPopupAnimationActive", &Self::IsPopupAnimationActive)
@@ -76,7 +78,8 @@ void LuaChatMessageViewsHolder::Describe(Type<LuaChatMessageViewsHolder>& type) 
       .Method("DeactivatePopupAnimation", &Self::DeactivatePopupAnimation);
 }
 
-void LuaChatScrollView::InsertOneAtEndToBottom(const Value& message, bool freezeEndEdge, bool scrollToBottom, float duration) {
+void LuaChatScrollView::InsertOneAtEndToBottom(const Value& message, bool freezeEndEdge, bool scrollToBottom,
+                                               float duration) {
   InsertOneAtEnd(message, freezeEndEdge);
   if (scrollToBottom) SmoothScrollToBottom(duration);
 }

@@ -31,7 +31,9 @@ class TressaItemHandle : public Component {
   std::shared_ptr<lua::LuaTable> Table;
 
   virtual void CollectViews(RectTransform& /*root*/) { Table = mLua ? mLua->GetLuaInstance() : nullptr; }
-  virtual void UpdateFromModel(LuaChatMessageModel& model, int itemIndex) { CallScript(mLua, "UpdateFromModel", model, itemIndex); }
+  virtual void UpdateFromModel(LuaChatMessageModel& model, int itemIndex) {
+    CallScript(mLua, "UpdateFromModel", model, itemIndex);
+  }
   virtual void OnCreateViewsHolder(const LuaChatParams& params, LuaChatMessageViewsHolder& row);
   virtual void DeactivatePopupAnimation() { CallScript(mLua, "DeactivatePopupAnimation"); }
   virtual void ActivatePopulAnimation(float time) { CallScript(mLua, "ActivatePopulAnimation", time); }
@@ -45,7 +47,9 @@ class TressaScrollViewHandle : public Component {
  public:
   Ref<lua::LuaBehaviour> luaBehaviour;
 
-  virtual void OnScrollPositionChanged(double position) { CallScript(luaBehaviour, "OnScrollPositionChanged", position); }
+  virtual void OnScrollPositionChanged(double position) {
+    CallScript(luaBehaviour, "OnScrollPositionChanged", position);
+  }
   virtual void CancelUserAnimations() { CallScript(luaBehaviour, "CancelUserAnimations"); }
   virtual void OnPullReleased(float value) { CallScript(luaBehaviour, "OnPullReleased", value); }
 
@@ -80,10 +84,18 @@ class LuaChatScrollView : public ScriptedList<LuaChatMessageModel, LuaChatParams
   Ref<TressaScrollViewHandle> handle;
   Event<> hideGizmo;  ///< After every change of the count: time to hide the sign of a pull to refresh.
 
-  void ResetItems(const ValueList& messages, bool freezeEndEdge = false) { mData.Reset(ModelsOf(messages), freezeEndEdge); }
-  void InsterItems(int index, const ValueList& messages, bool freezeEndEdge = false) { mData.Insert(index, ModelsOf(messages), freezeEndEdge); }
-  void InsertItemsAtEnd(const ValueList& messages, bool freezeEndEdge = false) { InsterItems(Count(), messages, freezeEndEdge); }
-  void InsertOne(int index, const Value& message, bool freezeEndEdge = false) { InsterItems(index, ValueList(1, message), freezeEndEdge); }
+  void ResetItems(const ValueList& messages, bool freezeEndEdge = false) {
+    mData.Reset(ModelsOf(messages), freezeEndEdge);
+  }
+  void InsterItems(int index, const ValueList& messages, bool freezeEndEdge = false) {
+    mData.Insert(index, ModelsOf(messages), freezeEndEdge);
+  }
+  void InsertItemsAtEnd(const ValueList& messages, bool freezeEndEdge = false) {
+    InsterItems(Count(), messages, freezeEndEdge);
+  }
+  void InsertOne(int index, const Value& message, bool freezeEndEdge = false) {
+    InsterItems(index, ValueList(1, message), freezeEndEdge);
+  }
   void InsertOneAtStart(const Value& message, bool freezeEndEdge = false) { InsertOne(0, message, freezeEndEdge); }
   void InsertOneAtEnd(const Value& message, bool freezeEndEdge = false) { InsertOne(Count(), message, freezeEndEdge); }
   void InsertOneAtEndToBottom(const Value& message, bool freezeEndEdge, bool scrollToBottom, float duration);
@@ -104,7 +116,9 @@ class LuaChatScrollView : public ScriptedList<LuaChatMessageModel, LuaChatParams
   std::string_view LogName() const override { return "LuaChatScrollView"; }
   Row CreateViewsHolder(int itemIndex) override;
   void UpdateViewsHolder(ViewsHolder& row) override;
-  void OnItemSizeChangedPreTwinPass(ViewsHolder& row) override { GetChat(row.ItemIndex)->HasPendingVisualSizeChange = false; }
+  void OnItemSizeChangedPreTwinPass(ViewsHolder& row) override {
+    GetChat(row.ItemIndex)->HasPendingVisualSizeChange = false;
+  }
   void OnBeforeRecycleOrDisableViewsHolder(ViewsHolder& row, int newItemIndex) override;
   void OnScrollPositionChanged(double position) override;
 };

@@ -20,7 +20,8 @@ void LuaGridModel::Describe(Type<LuaGridModel>& type) {
 
 void LuaCellViewsHolder::CollectViews() {
   CellViewsHolder::CollectViews();
-  if (views == root) throw Error("The item {} needs one child object named 'Views' for its view", root->GetObject().Name());
+  if (views == root)
+    throw Error("The item {} needs one child object named 'Views' for its view", root->GetObject().Name());
   luaBehaviour = views->Get<lua::LuaBehaviour>();
 }
 
@@ -45,7 +46,8 @@ float LuaGridTressa::ForceRebuildCellGroup(CellGroup& group) {
 
 void LuaGridTressa::OnItemSizeChangedPreTwinPass(ViewsHolder& group) {
   for (const auto& cell : static_cast<CellGroup&>(group).cells) {
-    Parameters.horizontal ? Scripted(*cell).OnItemWidthChangedPreTwinPass() : Scripted(*cell).OnItemHeightChangedPreTwinPass();
+    Parameters.horizontal ? Scripted(*cell).OnItemWidthChangedPreTwinPass()
+                          : Scripted(*cell).OnItemHeightChangedPreTwinPass();
   }
 }
 
@@ -63,8 +65,10 @@ void LuaGridTressa::Describe(Type<LuaGridTressa>& type) {
       .Field("luaBehaviour", &Self::luaBehaviour)
       .Method("GetGridModelByIndex", &Self::GetGridModelByIndex)
       .Method("InsertOne", &Self::InsertOne, {false})
-      .Method("InsertOneAtStart", [](Self& self, Value value, bool freeze) { self.InsertOne(0, value, freeze); }, {false})
-      .Method("InsertOneAtEnd", [](Self& self, Value value, bool freeze) { self.InsertOne(self.Count(), value, freeze); }, {false});
+      .Method("InsertOneAtStart", [](Self& self, Value value, bool freeze) { self.InsertOne(0, value, freeze); },
+              {false})
+      .Method("InsertOneAtEnd",
+              [](Self& self, Value value, bool freeze) { self.InsertOne(self.Count(), value, freeze); }, {false});
   DescribeEnds<ValueList>(type);
   DescribeScrollToEnd<false>(type, "FirstGroup");
   DescribeScrollToEnd<true>(type, "LastGroup");

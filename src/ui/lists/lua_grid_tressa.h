@@ -23,7 +23,9 @@ struct LuaGridModel : Object {
 
 class LuaCellViewsHolder : public ScriptedViews<CellViewsHolder> {
  public:
-  void OnCellViewsHolderCreated(const LuaGridParams& params) { CallScript(luaBehaviour, "OnCellViewsHolderCreated", params, *this); }
+  void OnCellViewsHolderCreated(const LuaGridParams& params) {
+    CallScript(luaBehaviour, "OnCellViewsHolderCreated", params, *this);
+  }
 
   static void Describe(Type<LuaCellViewsHolder>& type) { DescribeHooks(type); }
 
@@ -35,9 +37,15 @@ class LuaGridTressa : public ScriptedList<LuaGridModel, LuaGridParams, Recycling
  public:
   Ref<lua::LuaBehaviour> luaBehaviour;
 
-  void LuaResetItems(const ValueList& values, bool freezeEndEdge = false) { mData.Reset(ModelsOf(values), freezeEndEdge); }
-  void InsertItems(int index, const ValueList& values, bool freezeEndEdge = false) { mData.Insert(index, ModelsOf(values), freezeEndEdge); }
-  void InsertOne(int index, const Value& value, bool freezeEndEdge = false) { InsertItems(index, ValueList(1, value), freezeEndEdge); }
+  void LuaResetItems(const ValueList& values, bool freezeEndEdge = false) {
+    mData.Reset(ModelsOf(values), freezeEndEdge);
+  }
+  void InsertItems(int index, const ValueList& values, bool freezeEndEdge = false) {
+    mData.Insert(index, ModelsOf(values), freezeEndEdge);
+  }
+  void InsertOne(int index, const Value& value, bool freezeEndEdge = false) {
+    InsertItems(index, ValueList(1, value), freezeEndEdge);
+  }
   std::shared_ptr<LuaGridModel> GetGridModelByIndex(int index) const { return mData.At(index); }
 
   static void Describe(Type<LuaGridTressa>& type);
@@ -51,7 +59,9 @@ class LuaGridTressa : public ScriptedList<LuaGridModel, LuaGridParams, Recycling
   void OnItemSizeChangedPreTwinPass(ViewsHolder& group) override;
   void OnItemIndexChangedDueInsertOrRemove(CellViewsHolder& cell, bool wasInsert, int index) override;
   void OnBeforeRecycleOrDisableCellViewsHolder(CellViewsHolder& cell, int newItemIndex) override;
-  void OnScrollPositionChanged(double position) override { CallScript(luaBehaviour, "OnScrollPositionChanged", position); }
+  void OnScrollPositionChanged(double position) override {
+    CallScript(luaBehaviour, "OnScrollPositionChanged", position);
+  }
 };
 
 }  // namespace ui

@@ -19,7 +19,9 @@ void LuaMultiPrefabTressaLuaModel::Describe(Type<LuaMultiPrefabTressaLuaModel>& 
 
 void LuaMultiPrefabTressaModel::Describe(Type<LuaMultiPrefabTressaModel>& type) {
   using Self = LuaMultiPrefabTressaModel;
-  type.Field("ModelData", &Self::ModelData).Field("PrefabIndex", &Self::PrefabIndex).Field("PendingToChangeSize", &Self::PendingToChangeSize);
+  type.Field("ModelData", &Self::ModelData)
+      .Field("PrefabIndex", &Self::PrefabIndex)
+      .Field("PendingToChangeSize", &Self::PendingToChangeSize);
 }
 
 void LuaMultiPrefabTressaViewsHolder::CollectViews() {
@@ -63,7 +65,8 @@ std::shared_ptr<lua::LuaTable> LuaMultiPrefabTressa::GetItemLua(int visibleIndex
   return row ? static_cast<Holder&>(*row).Table() : nullptr;
 }
 
-void LuaMultiPrefabTressa::SortVisibleViewsHolderInHierarchy(const std::function<double(Holder&, Holder&)>& comparison) {
+void LuaMultiPrefabTressa::SortVisibleViewsHolderInHierarchy(
+    const std::function<double(Holder&, Holder&)>& comparison) {
   // A list's merge sort stays in bounds even when a script's comparison contradicts itself.
   std::list<std::shared_ptr<Holder>> rows;
   for (int i = 0; i < VisibleItemsCount(); ++i) rows.push_back(std::static_pointer_cast<Holder>(GetItemViewsHolder(i)));
@@ -74,7 +77,8 @@ void LuaMultiPrefabTressa::SortVisibleViewsHolderInHierarchy(const std::function
 float LuaMultiPrefabTressa::EstimatedLength() const {
   float shortest = RecyclingList::EstimatedLength();
   for (const Ref<SceneObject>& prefab : Parameters.prefabs) {
-    if (const auto frame = prefab ? prefab->Get<RectTransform>() : nullptr) shortest = std::min(shortest, frame->Size()[Axis()]);
+    if (const auto frame = prefab ? prefab->Get<RectTransform>() : nullptr)
+      shortest = std::min(shortest, frame->Size()[Axis()]);
   }
   return shortest;
 }
@@ -133,8 +137,12 @@ void LuaMultiPrefabTressa::Describe(Type<LuaMultiPrefabTressa>& type) {
       .Method("GetCSModelByIndex", &Self::GetCSModelByIndex)
       .Method("SortVisibleViewsHolderInHierarchy", &Self::SortVisibleViewsHolderInHierarchy)
       .Method("InsertOne", &Self::InsertOne, {false})
-      .Method("InsertOneAtStart", [](Self& self, Value data, int prefab, bool freeze) { self.InsertOne(0, data, prefab, freeze); }, {false})
-      .Method("InsertOneAtEnd", [](Self& self, Value data, int prefab, bool freeze) { self.InsertOne(self.Count(), data, prefab, freeze); }, {false});
+      .Method("InsertOneAtStart",
+              [](Self& self, Value data, int prefab, bool freeze) { self.InsertOne(0, data, prefab, freeze); }, {false})
+      .Method(
+          "InsertOneAtEnd",
+          [](Self& self, Value data, int prefab, bool freeze) { self.InsertOne(self.Count(), data, prefab, freeze); },
+          {false});
   DescribeEnds<Items>(type);
   DescribeScrollToEnd<false>(type, "Start");
   DescribeScrollToEnd<true>(type, "End");

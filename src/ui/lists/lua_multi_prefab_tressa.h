@@ -21,7 +21,8 @@ struct LuaMultiPrefabTressaLuaModel {
 };
 
 struct LuaMultiPrefabTressaModel : Object {
-  explicit LuaMultiPrefabTressaModel(const LuaMultiPrefabTressaLuaModel& item) : ModelData(item.data), PrefabIndex(item.prefabIndex) {}
+  explicit LuaMultiPrefabTressaModel(const LuaMultiPrefabTressaLuaModel& item)
+      : ModelData(item.data), PrefabIndex(item.prefabIndex) {}
   void MarkPending() { PendingToChangeSize = true; }
   static void Describe(Type<LuaMultiPrefabTressaModel>& type);
 
@@ -51,9 +52,15 @@ class LuaMultiPrefabTressa : public ScriptedList<LuaMultiPrefabTressaModel, LuaM
   Ref<lua::LuaBehaviour> luaBehaviour;
 
   /// These throw Error, and change nothing, when an item names a template that there is not.
-  void LuaResetItems(const Items& items, bool freezeEndEdge = false) { mData.Reset(ModelsOf(Checked(items)), freezeEndEdge); }
-  void InsertItems(int index, const Items& items, bool freezeEndEdge = false) { mData.Insert(index, ModelsOf(Checked(items)), freezeEndEdge); }
-  void InsertOne(int index, const Value& data, int prefabIndex, bool freezeEndEdge = false) { InsertItems(index, {{data, prefabIndex}}, freezeEndEdge); }
+  void LuaResetItems(const Items& items, bool freezeEndEdge = false) {
+    mData.Reset(ModelsOf(Checked(items)), freezeEndEdge);
+  }
+  void InsertItems(int index, const Items& items, bool freezeEndEdge = false) {
+    mData.Insert(index, ModelsOf(Checked(items)), freezeEndEdge);
+  }
+  void InsertOne(int index, const Value& data, int prefabIndex, bool freezeEndEdge = false) {
+    InsertItems(index, {{data, prefabIndex}}, freezeEndEdge);
+  }
 
   std::shared_ptr<LuaMultiPrefabTressaModel> GetCSModelByIndex(int index) const { return mData.At(index); }
   /// Null beyond the visible rows.
@@ -74,8 +81,12 @@ class LuaMultiPrefabTressa : public ScriptedList<LuaMultiPrefabTressaModel, LuaM
   void OnBeforeRecycleOrDisableViewsHolder(ViewsHolder& row, int newItemIndex) override;
   void OnBeforeDestroyViewsHolder(ViewsHolder& row, bool isActive) override;
   void RebuildLayoutDueToScrollViewSizeChange() override;
-  void OnScrollPositionChanged(double position) override { CallScript(luaBehaviour, "OnScrollPositionChanged", position); }
-  void OnItemsRefreshed(int previousCount, int newCount) override { CallScript(luaBehaviour, "OnItemsRefreshed", previousCount, newCount); }
+  void OnScrollPositionChanged(double position) override {
+    CallScript(luaBehaviour, "OnScrollPositionChanged", position);
+  }
+  void OnItemsRefreshed(int previousCount, int newCount) override {
+    CallScript(luaBehaviour, "OnItemsRefreshed", previousCount, newCount);
+  }
 
   const Items& Checked(const Items& items) const;
   Ref<SceneObject> PrefabAt(int prefabIndex) const;

@@ -95,7 +95,8 @@ class ScriptedList : public ModelListView<Model, ParamsType, Adapter> {
         .Method("MoveOneAtEnd", &Self::MoveOneAtEnd, {false})
         .Method("ScrollTo", &Self::ScrollTo, {0.5f, 0.5f})
         .Method("SmoothScrollTo", [](Self& self, int item, float time) { return self.SmoothScrollTo(item, time); })
-        .Method("SmoothScrollTo", [](Self& self, int item, float time, float offset, float pivot) { return self.SmoothScrollTo(item, time, offset, pivot); })
+        .Method("SmoothScrollTo", [](Self& self, int item, float time, float offset,
+                                     float pivot) { return self.SmoothScrollTo(item, time, offset, pivot); })
         .Method("SmoothScrollToBottom", &Self::SmoothScrollToBottom);
   }
 
@@ -104,15 +105,23 @@ class ScriptedList : public ModelListView<Model, ParamsType, Adapter> {
   static void DescribeEnds(Type<Self>& type) {
     type.Method("LuaResetItems", &Self::LuaResetItems, {false})
         .Method("ResetItemsByReplacingListInstance", &Self::LuaResetItems, {false})
-        .Method("NotifyListChangedExternally", [](Self& self, bool freeze) { self.Data().NotifyChanged(freeze); }, {false})
+        .Method("NotifyListChangedExternally", [](Self& self, bool freeze) { self.Data().NotifyChanged(freeze); },
+                {false})
         .Method("GetModelDataByIndex", [](Self& self, int index) { return self.Data().At(index)->ModelData; })
         .Method("InsertItems", &Self::InsertItems, {false})
-        .Method("InsertItemsAtStart", [](Self& self, Values values, bool freeze) { self.InsertItems(0, values, freeze); }, {false})
-        .Method("InsertItemsAtEnd", [](Self& self, Values values, bool freeze) { self.InsertItems(self.Count(), values, freeze); }, {false})
+        .Method("InsertItemsAtStart",
+                [](Self& self, Values values, bool freeze) { self.InsertItems(0, values, freeze); }, {false})
+        .Method("InsertItemsAtEnd",
+                [](Self& self, Values values, bool freeze) { self.InsertItems(self.Count(), values, freeze); }, {false})
         .Method("RemoveOneFromStart", [](Self& self, bool freeze) { self.RemoveOne(0, freeze); }, {false})
         .Method("RemoveOneFromEnd", [](Self& self, bool freeze) { self.RemoveOne(self.Count() - 1, freeze); }, {false})
-        .Method("RemoveItemsFromStart", [](Self& self, int count, bool freeze) { self.RemoveItems(0, count, freeze); }, {false})
-        .Method("RemoveItemsFromEnd", [](Self& self, int count, bool freeze) { self.RemoveItems(self.Count() - std::max(count, 0), count, freeze); }, {false});
+        .Method("RemoveItemsFromStart", [](Self& self, int count, bool freeze) { self.RemoveItems(0, count, freeze); },
+                {false})
+        .Method("RemoveItemsFromEnd",
+                [](Self& self, int count, bool freeze) {
+                  self.RemoveItems(self.Count() - std::max(count, 0), count, freeze);
+                },
+                {false});
   }
 
   /// Adds "ScrollTo" and "SmoothScrollTo" + `name`, which go to the first or to the last row.
@@ -125,7 +134,8 @@ class ScriptedList : public ModelListView<Model, ParamsType, Adapter> {
                           std::function<void()> onDone, bool replace) {
       return self.GlideTo({toLast ? self.RowCount() - 1 : 0, offset, pivot}, duration, onProgress, onDone, replace);
     };
-    type.Method("ScrollTo" + name, jump, {0, 0}).Method("SmoothScrollTo" + name, glide, {0, 0, nullptr, nullptr, false});
+    type.Method("ScrollTo" + name, jump, {0, 0})
+        .Method("SmoothScrollTo" + name, glide, {0, 0, nullptr, nullptr, false});
   }
 };
 

@@ -17,7 +17,10 @@ class ScrollViewOnValueChanged : public Component {
 
   static void Describe(Type<ScrollViewOnValueChanged>& type) {
     using Self = ScrollViewOnValueChanged;
-    type.Base<Component>().Field("luaScript", &Self::luaScript).Field("funcName", &Self::funcName).Method("OnValueChanged", &Self::OnValueChanged);
+    type.Base<Component>()
+        .Field("luaScript", &Self::luaScript)
+        .Field("funcName", &Self::funcName)
+        .Method("OnValueChanged", &Self::OnValueChanged);
   }
 };
 

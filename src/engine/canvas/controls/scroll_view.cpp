@@ -10,7 +10,6 @@ namespace {
 using enum PointerAction;
 using namespace scroll_feel;
 
-
 /// How far the content follows a pull beyond its end: half as far at first, and never a whole window.
 float Yield(float pull, float window) { return window > 0 ? pull * window / (std::abs(pull) + 2 * window) : 0; }
 

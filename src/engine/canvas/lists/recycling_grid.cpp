@@ -56,7 +56,8 @@ void RecyclingGrid::RebuildLayoutDueToScrollViewSizeChange() {
 
 RecyclingList::Row RecyclingGrid::CreateViewsHolder(int groupIndex) {
   const Ref<SceneObject> object = SceneObject::Create("CellGroup", &Window().GetObject());
-  const Ref<StackLayout> layout = Params().horizontal ? Ref<StackLayout>(object->Add<ColumnLayout>()) : object->Add<RowLayout>();
+  const Ref<StackLayout> layout =
+      Params().horizontal ? Ref<StackLayout>(object->Add<ColumnLayout>()) : object->Add<RowLayout>();
   layout->spacing = Params().spacing;
   const auto group = std::make_shared<CellGroup>();
   group->root = &layout->Frame();

@@ -18,7 +18,9 @@ struct GridParams : ListParams {
 
 class CellViewsHolder : public ViewsHolder {
  public:
-  static void Describe(Type<CellViewsHolder>& type) { type.Base<ViewsHolder>().Property("views", &CellViewsHolder::views); }
+  static void Describe(Type<CellViewsHolder>& type) {
+    type.Base<ViewsHolder>().Property("views", &CellViewsHolder::views);
+  }
 
   /// What is switched off while the cell has no item: its child "Views", or else all of it.
   Ref<RectTransform> views;

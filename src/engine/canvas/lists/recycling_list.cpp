@@ -113,7 +113,8 @@ void RecyclingList::ShowRowsInView() {
 
 RecyclingList::Row RecyclingList::TakeRow(int index) {
   for (std::vector<Row>* rows : {&m_leaving, &m_spare}) {
-    const auto found = std::ranges::find_if(*rows, [&](const Row& row) { return row->root && IsRecyclable(*row, index); });
+    const auto found =
+        std::ranges::find_if(*rows, [&](const Row& row) { return row->root && IsRecyclable(*row, index); });
     if (found == rows->end()) continue;
     const Row row = *found;
     rows->erase(found);
@@ -206,7 +207,8 @@ void RecyclingList::Describe(Type<RecyclingList>& type) {
       .Method("GetItemViewsHolder", &Self::GetItemViewsHolder)
       .Method("GetContentSize", &Self::GetContentSize)
       .Method("GetViewportSize", &Self::GetViewportSize)
-      .Method("JumpTo", [](Self& self, int row, float offset, float pivot) { self.JumpTo({row, offset, pivot}); }, {0, 0})
+      .Method("JumpTo", [](Self& self, int row, float offset, float pivot) { self.JumpTo({row, offset, pivot}); },
+              {0, 0})
       .Method("CancelUserAnimations", &Self::CancelUserAnimations);
 }
 
