@@ -1,6 +1,7 @@
 #include "media/sound/sound_manager.h"
 
 #include "tests/packing/content_test.h"
+#include "tests/packing/fixture_content.h"
 
 namespace media {
 namespace {
@@ -77,6 +78,35 @@ TEST_F(Sounds, ALoadThatGivesNothingIsNoSuccessAndKeepsTheQueue) {
   manager->LoadAudioPrefabAsync("Default", "WaitObject");
   AwaitLoads();
   EXPECT_THAT(played, ElementsAre("Cue"));
+}
+
+/// Its template packs, and then cannot be built while there is a sound manager.
+struct Fragile : Component {
+  static void Describe(Type<Fragile>& type) {
+    type.Base<Component>().Field(
+        "fuse", [](Fragile&) { return 0; },
+        [](Fragile&, int) {
+          if (SoundManager::Get()) throw Error("broken");
+        });
+  }
+};
+
+using BrokenSounds = support::ContentTest;
+
+TEST_F(BrokenSounds, ALoadThatThrowsFaultsAndKeepsTheQueue) {
+  Register<Fragile>("Fragile");
+  const support::FixtureContent files({{"default/bundle.json", R"({"address": ""})"},
+                                       {"default/Broken.json", R"({"Fragile": {"fuse": 1}})"},
+                                       {"default/Good.json", R"({"SoundBank": {}})"}});
+  content::FileSystem::Get().AddDLC("Default");
+  const auto manager = SceneObject::Create("Sounds")->Add<SoundManager>();
+  manager->SetMusicVolume(0.25f);
+  for (const std::string name : {"Broken", "Good"}) {
+    const Task<> load = manager->LoadAudioPrefabAsync("Default", name);
+    ASSERT_TRUE(AwaitOutside([&] { return load.IsDone() && !manager->IsLoadingAsset(); }));
+    EXPECT_EQ(load.Failed(), name == "Broken");
+  }
+  EXPECT_EQ(manager->GetBackGroundMusicVolume(), 0.25f);
 }
 
 }  // namespace

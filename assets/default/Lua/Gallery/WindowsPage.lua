@@ -27,7 +27,7 @@ end
 
 function WindowsPage:OpenBlocking() self:Open("Blocking", "I have no background. The gallery is culled until I leave.") end
 
-function WindowsPage:OpenBlur() self:Open("Blur", "Click beside me, and I leave with my exit clip.") end
+function WindowsPage:OpenBlur() self:Open("Blur", "Click beside me, and my exit clip plays.") end
 
 function WindowsPage:OpenSliding() self:Open("Sliding", "Two tween players in my template move me.") end
 
