@@ -7,6 +7,8 @@
 #include "games/shared/shot_services.h"
 #include "module/slot_game_table.h"
 #include "module/types.h"
+#include "media/pictures/slider_renderer.h"
+#include "ui/windows/window_manager.h"
 
 namespace module {
 
@@ -15,6 +17,10 @@ using namespace engine;
 void Wire() {
   framework::InstallClientContext();
   games::shared::ConnectShotServices();
+  Service<media::WindowCameraSource>().find = [] {
+    const auto windows = ui::WindowManager::Instance();
+    return windows ? windows->windowCamera : nullptr;
+  };
   framework::StartServices::Get().findSlotGameScene = [](int gameId) {
     return FindSlotGameScene(gameId, content::AppSettings::GetCurCDN());
   };

@@ -75,6 +75,10 @@ void Graphics::Draw() {
   State().device->Finish();
 }
 
+void Graphics::DrawAlone(const Camera& camera) {
+  if (IsOpen() && camera.target) Painter(*State().device).Paint(camera);
+}
+
 Bitmap Graphics::Capture() {
   Draw();
   return IsOpen() ? State().device->ReadPicture() : Bitmap(Screen::Width(), Screen::Height(), Pixel::From(kBlack));

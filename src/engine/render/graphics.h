@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Camera;
+
 struct GraphicsOptions {
   /// A window is drawn in every frame. Without one, the screen is drawn only by Draw and Capture.
   bool window = false;
@@ -47,6 +49,8 @@ class Graphics {
 
   /// Draws the scene as it stands, off the screen, and waits until that is done. Does nothing until Open.
   static void Draw();
+  /// Draws one camera that has a target, enabled or not. Does nothing until Open.
+  static void DrawAlone(const Camera& camera);
   /// Draws, and gives the picture; a black one until Open.
   static Bitmap Capture();
   /// In the last picture.

@@ -15,11 +15,11 @@ class Painter {
   /// The cameras that have a target.
   void PaintTextures();
   void PaintScreen();
+  void Paint(const Camera& camera);
 
  private:
   struct Item;
 
-  void Paint(const Camera& camera);
   std::vector<Item> SortedItems(const Camera& camera, const View& view) const;
   void Paint(std::span<const Item> items, const View& view);
   void Paint(const Item& item, const View& view);
