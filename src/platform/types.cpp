@@ -4,6 +4,7 @@
 #include "platform/files/file_operation.h"
 #include "platform/files/lz4.h"
 #include "platform/native/native_helper.h"
+#include "platform/slot/slot_types.h"
 #include "platform/web/http_request.h"
 #include "platform/web/upload_system.h"
 
@@ -16,6 +17,7 @@ void RegisterPlatformTypes() {
   Register<LZ4>("LZ4");
   RegisterHttpTypes();
   RegisterUploadTypes();
+  slot::RegisterSlotTypes();
 }
 
 }  // namespace platform

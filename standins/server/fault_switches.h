@@ -8,7 +8,7 @@ namespace standins {
 inline constexpr char kFaultHelp[] =
     "SERVER:FAULT, any number of times\n"
     "  game: refuse, stall, drop, split, junk\n"
-    "  session: refuse=CODE, kick=RESULT, redirect=PORT\n"
+    "  session: refuse=CODE, kick=RESULT, redirect=PORT, slot=COINS\n"
     "  login, backup, web, dns, content: stall, drop, split, junk, status=N\n"
     "  login, web: result=N\n"
     "  files: missing, blank, fail-once, stall, corrupt, throttle=BYTES_A_SECOND, only=PART_OF_PATH";

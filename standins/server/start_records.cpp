@@ -41,7 +41,7 @@ std::string StartRecord(Servers& servers, int userId, int gameId) {
   return servers.loop.Call([&] {
     const Account* account = servers.Shared<Accounts>().Find(userId);
     const Room* room =
-        servers.Shared<Rooms>().FirstOf(gameId == kPrivateEightBall || gameId == kLobby ? kEightBall : gameId);
+        servers.Shared<Rooms>().FirstOf(gameId == kPrivateEightBall || gameId == kLobby || gameId == kSlotGame ? kEightBall : gameId);
     if (!account || !room) throw Error("there is no user {} or no game {}", userId, gameId);
     return StartRecord(servers, *account, *room, gameId);
   });
@@ -49,7 +49,7 @@ std::string StartRecord(Servers& servers, int userId, int gameId) {
 
 void WriteStartRecords(Servers& servers, const Path& folder) {
   constexpr std::pair<const char*, int> kGames[] = {
-      {"lobby", kLobby}, {"eightball", kEightBall}, {"private", kPrivateEightBall}, {"snooker", kSnooker}};
+      {"lobby", kLobby}, {"eightball", kEightBall}, {"private", kPrivateEightBall}, {"snooker", kSnooker}, {"slot", kSlotGame}};
   for (const auto& [name, gameId] : kGames) {
     for (int player = 0; player < Accounts::kDemoCount; ++player) {
       WriteTextFile(folder / fmt::format("{}_{}.json", name, player + 1),

@@ -11,6 +11,7 @@ struct Room;
 
 /// The game id that opens the billiards lobby.
 inline constexpr int kLobby = 1000;
+inline constexpr int kSlotGame = 1111;
 
 /// On the loop only.
 std::string StartRecord(Servers& servers, const Account& account, const Room& room, int gameId);
@@ -18,7 +19,7 @@ std::string StartRecord(Servers& servers, const Account& account, const Room& ro
 /// demo account opens one, and any other joins the first that was opened.
 std::string StartRecord(Servers& servers, int userId, int gameId);
 
-/// "<game>_<n>.json" for lobby, eightball, private and snooker, and for the demo accounts from 1.
+/// "<game>_<n>.json" for lobby, eightball, private, snooker and slot, and for the demo accounts from 1.
 void WriteStartRecords(Servers& servers, const Path& folder);
 
 /// "demo_login.txt": what to type into the login screens as the first demo account.

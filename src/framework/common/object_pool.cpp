@@ -21,7 +21,7 @@ Ref<GameObjectPoolContain> GameObjectPoolContain::GetInstance() {
 
 Ref<SceneObject> GameObjectPoolContain::GetGameObject(int type, const std::string& key, bool bFind) {
   if (const auto pooled = bFind ? TakeOldest(key) : nullptr) return pooled;
-  if (const auto asset = AssetUtil::GetAsset(type, key)) return CopyOf(asset, key);
+  if (const auto asset = FindOriginal(type, key)) return CopyOf(asset, key);
   Log::Error("obj[{}] == null", key);
   return nullptr;
 }
@@ -41,6 +41,8 @@ void GameObjectPoolContain::ReturnGameObject(const std::string& key, Ref<SceneOb
 void GameObjectPoolContain::DestroyGameObject(const std::string& key) {
   while (const auto pooled = TakeOldest(key)) pooled->Destroy();
 }
+
+Ref<Object> GameObjectPoolContain::FindOriginal(int type, const std::string& key) { return AssetUtil::GetAsset(type, key); }
 
 Ref<SceneObject> GameObjectPoolContain::TakeOldest(const std::string& key) {
   Ref<SceneObject> oldest;

@@ -23,6 +23,10 @@ class GameObjectPoolContain : public Component {
 
   static void Describe(Type<GameObjectPoolContain>& type);
 
+ protected:
+  /// A template or an object to copy; empty when the key names none.
+  virtual Ref<Object> FindOriginal(int type, const std::string& key);
+
  private:
   Ref<SceneObject> TakeOldest(const std::string& key);
 

@@ -1,5 +1,6 @@
 #include "standins/server/game/sessions.h"
 
+#include "platform/slot/records.h"
 #include "engine/core/clock.h"
 
 namespace standins {
@@ -28,6 +29,14 @@ AuthenResDef AnswerNaming(const Room& room, int userId) {
           .CenterServerID = room.serverId,
           .ServerName = fmt::format("Room {}", room.serverId),
           .ServerTime = static_cast<int32_t>(Clock::UtcSeconds())};
+}
+
+void SendSlotNotices(Link& link, const Account& account, int coins) {
+  namespace slot = platform::slot;
+  using Notice = slot::S_FactoryMessage;
+  link.Send(Notice::GAME_PLAYER_INFO_MSG, slot::ClientPlayerInfoDef{.iUserID = account.id, .szNickName = account.nickname, .iMoney = coins});
+  link.Send(Notice::GAME_EXTRAINFO_MSG, slot::GameExtraInfoDef());
+  link.Send(Notice::GAME_JP_INFO_MSG, slot::JPInfoNoticeDef{.iBonusGrandValue = coins});
 }
 
 }  // namespace
@@ -108,6 +117,7 @@ void Sessions::Authenticate(Link& link, const AuthenReqDef& request) {
   Kick(account->id, CommonClientResDef::kToLogin, "Your account has logged in on another device.");
   Log::Info("{} is authenticated", account->nickname);
   Welcome(m_sessions[&link] = {account, link.shared_from_this(), m_rooms.AtPort(link.Port())}, request);
+  if (m_faults.slot != 0) SendSlotNotices(link, *account, m_faults.slot);
   if (m_faults.kick != 0) Kick(account->id, m_faults.kick, "The server has removed you from the room.");
 }
 
