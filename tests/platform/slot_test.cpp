@@ -139,7 +139,7 @@ TEST_F(Slot, TheGameStartsFromARecordHearsTheServerAndKeepsItsHistory) {
   const int user = standins::Accounts::kFirstId;
   module::Wire();
   standins::Phone phone(StartRecord(servers, user, standins::kSlotGame), [](const std::string&) {});
-  module::Module::Start("SyncResourceScene");
+  Scenes::LoadNow(*Assets::BuiltIn<Template>("SyncResourceScene"));
   const auto shows = [](const char* text) {
     return Lua("local level = Scenes.Find('Level') return level and level:Find('Coins'):Get(Text).text") == text;
   };

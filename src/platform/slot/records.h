@@ -20,12 +20,12 @@ struct S_FactoryMessage {
 
 /// The inside messages and the states of a slot machine.
 struct S_GameDefine {
-  static constexpr const char* SPIN = "spin";
-  static constexpr const char* AUTOSPIN = "autoSpin";
-  static constexpr const char* ROLLREBOUND = "rollReBound";
-  static constexpr const char* ALLROLLSTOP = "allRollStop";
-  static constexpr const char* CHANGEBET = "changeBet";
-  static constexpr const char* CHECKNEXTDOTHING = "checkNextDothing";
+  static constexpr std::string_view SPIN = "spin";
+  static constexpr std::string_view AUTOSPIN = "autoSpin";
+  static constexpr std::string_view ROLLREBOUND = "rollReBound";
+  static constexpr std::string_view ALLROLLSTOP = "allRollStop";
+  static constexpr std::string_view CHANGEBET = "changeBet";
+  static constexpr std::string_view CHECKNEXTDOTHING = "checkNextDothing";
 
   enum class S_GameStatus { Idle, Starting, Running, Stopping, FastStopping };
   enum class S_RollerState { NORMAL, BACKPULL, ROLLING, STOPPING, OUTBOUND, REBOUND, STOPPED };
