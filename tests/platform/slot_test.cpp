@@ -32,6 +32,7 @@ TEST(SlotRecords, HaveTheSizesThatServersExpect) {
 }
 
 TEST_F(Slot, TheBetStepIsLookedForOnlyWhereItIsAllowedAndExists) {
+  const standins::Phone phone("", [](const std::string&) {});
   GdUtil::Init<S_PlayerNode, S_TableItem, S_GlobalParams>();
   const auto command = SceneObject::Create("Slot")->Add<S_GameLogicCommand>();
   const auto player = GdUtil::GetPlayer<S_PlayerNode>();
@@ -116,8 +117,8 @@ TEST_F(Slot, TheLevelStartsDespiteABrokenScriptButNotWithoutALabel) {
   const support::FixtureContent content{{"app/bundle.json", R"({"builtIn": true})"},
                                         {"app/language.lua", ""},
                                         {"game/bundle.json", R"({"labels": ["game_lua"]})"},
-                                        {"game/a.lua", "this is not Lua"},
-                                        {"game/b.lua", "Loaded = true"},
+                                        {"game/a.lua.txt", "this is not Lua"},
+                                        {"game/b.lua.txt", "Loaded = true"},
                                         {"game/notes.txt", "nor is this"}};
   const auto startWith = [this](std::vector<std::string> labels, const std::string& lastLine) {
     framework::GlobeData::GetInstance().m_resourceConfig.lisCatalogLabels = std::move(labels);
