@@ -5,9 +5,9 @@
 #include "framework/start/start_services.h"
 #include "framework/state/client_context.h"
 #include "games/shared/shot_services.h"
+#include "media/pictures/slider_renderer.h"
 #include "module/slot_game_table.h"
 #include "module/types.h"
-#include "media/pictures/slider_renderer.h"
 #include "ui/windows/window_manager.h"
 
 namespace module {

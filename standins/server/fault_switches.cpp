@@ -55,8 +55,8 @@ void SetFaults(Servers& servers, const std::vector<std::string>& texts) {
                                             switches.Flag("files:blank"), switches.Flag("files:fail-once"),
                                             switches.Flag("files:stall"), switches.Flag("files:corrupt"),
                                             switches.Number("files:throttle")});
-  servers.Shared<Sessions>().SetFaults(
-      {switches.Number("session:refuse"), switches.Number("session:kick"), switches.Number("session:redirect"), switches.Number("session:slot")});
+  servers.Shared<Sessions>().SetFaults({switches.Number("session:refuse"), switches.Number("session:kick"),
+                                        switches.Number("session:redirect"), switches.Number("session:slot")});
   servers.login.SetForcedResult(switches.Number("login:result"));
   servers.webMessages.SetForcedResult(switches.Number("web:result"));
   switches.RequireNoneLeft();

@@ -40,16 +40,19 @@ std::string StartRecord(Servers& servers, const Account& account, const Room& ro
 std::string StartRecord(Servers& servers, int userId, int gameId) {
   return servers.loop.Call([&] {
     const Account* account = servers.Shared<Accounts>().Find(userId);
-    const Room* room =
-        servers.Shared<Rooms>().FirstOf(gameId == kPrivateEightBall || gameId == kLobby || gameId == kSlotGame ? kEightBall : gameId);
+    const Room* room = servers.Shared<Rooms>().FirstOf(
+        gameId == kPrivateEightBall || gameId == kLobby || gameId == kSlotGame ? kEightBall : gameId);
     if (!account || !room) throw Error("there is no user {} or no game {}", userId, gameId);
     return StartRecord(servers, *account, *room, gameId);
   });
 }
 
 void WriteStartRecords(Servers& servers, const Path& folder) {
-  constexpr std::pair<const char*, int> kGames[] = {
-      {"lobby", kLobby}, {"eightball", kEightBall}, {"private", kPrivateEightBall}, {"snooker", kSnooker}, {"slot", kSlotGame}};
+  constexpr std::pair<const char*, int> kGames[] = {{"lobby", kLobby},
+                                                    {"eightball", kEightBall},
+                                                    {"private", kPrivateEightBall},
+                                                    {"snooker", kSnooker},
+                                                    {"slot", kSlotGame}};
   for (const auto& [name, gameId] : kGames) {
     for (int player = 0; player < Accounts::kDemoCount; ++player) {
       WriteTextFile(folder / fmt::format("{}_{}.json", name, player + 1),

@@ -1,4 +1,5 @@
 #include "engine/canvas/image.h"
+#include "engine/render/screen.h"
 #include "engine/render/world/shapes.h"
 #include "media/effects/mat_properties.h"
 #include "media/effects/ui_set_dark.h"
@@ -6,7 +7,6 @@
 #include "media/pictures/image_capturer.h"
 #include "media/pictures/slider_renderer.h"
 #include "media/shadows/shadow_buffers.h"
-#include "engine/render/screen.h"
 #include "tests/drawing/drawing_test.h"
 #include "tests/packing/script_test.h"
 
@@ -59,7 +59,8 @@ TEST_F(Effects, ShadowsFallWhereTheOffsetSaysAndOnlyTheBlurredOneIsSoft) {
 }
 
 TEST_F(Effects, EachSlotGetsTheHubsValuesOnlyIfItIsTheHubs) {
-  const auto object = Build(R"({"Model": {"shape": "cube"}, "RenderSetMatProperty": {"mColor": "#ff0000", "mMatIndices": [0, 2]},
+  const auto object =
+      Build(R"({"Model": {"shape": "cube"}, "RenderSetMatProperty": {"mColor": "#ff0000", "mMatIndices": [0, 2]},
                                 "RenderSetMatDarken": {"mOverrideMatIndex": 1}, "RenderSetMatHighLight": {"mOverrideMatIndex": 2}})");
   const auto model = object->Get<Model>();
   object->Get<RenderSetMatDarken>()->SetDarken(1.7f);
@@ -82,7 +83,8 @@ TEST_F(Effects, AFadeLeavesTheSharedMaterialAlone) {
 }
 
 TEST_F(Effects, DarkeningTwiceStillComesBackToTheFirstColours) {
-  const auto panel = Build(R"({"UISetDark": {}, "Image": {"color": [1, 0.5, 0, 0.5]}, "children": [{"name": "Gem", "Model": {}}]})");
+  const auto panel =
+      Build(R"({"UISetDark": {}, "Image": {"color": [1, 0.5, 0, 0.5]}, "children": [{"name": "Gem", "Model": {}}]})");
   panel->Get<UISetDark>()->SetDark(true);
   panel->Get<UISetDark>()->SetDark(true);
   EXPECT_EQ(panel->Get<Image>()->GetColor(), (Color{0.5f, 0.25f, 0, 0.5f}));
@@ -98,7 +100,8 @@ TEST_F(Effects, ASlideRunsEitherWayAndTellsItsScript) {
   for (const bool inverse : {false, true}) {
     Lua("heard = ''");
     const auto image = Build(fmt::format(R"({{"TextureImage": {{}}, "LuaBehaviour": {{}},
-      "UISlideTexture": {{"mInterval": 1, "luaBehaviour": ".", "inverseDir": {}}}}})", inverse));
+      "UISlideTexture": {{"mInterval": 1, "luaBehaviour": ".", "inverseDir": {}}}}})",
+                                         inverse));
     image->Get<lua::LuaBehaviour>()->AttachLuaClass("Watcher");
     RunFrame();
     const ShaderValues& values = image->Get<TextureImage>()->material->values;
@@ -125,7 +128,8 @@ TEST_F(Effects, TheFixedBannerDrawsItsAvatarOverItsFrame) {
      "children": [
       {"name": "Name", "position": [500, 50], "Text": {"text": "Mira", "size": 90}}, {"name": "Amount", "Text": {}},
       {"name": "Head", "TextureImage": {}},
-      {"name": "Frame", "scale": 600, "Model": {"shape": "quad"}}, {"name": "Face", "scale": 200, "Model": {"shape": "quad"}}]}]})")->At("Banner");
+      {"name": "Frame", "scale": 600, "Model": {"shape": "quad"}}, {"name": "Face", "scale": 200, "Model": {"shape": "quad"}}]}]})")
+                          ->At("Banner");
   const auto banner = layout->Get<DragonTigerSliderRenderer>();
   layout->At<TextureImage>("Head")->SetTexture(Plain({0, 1, 0}));
   RunFrame();
@@ -145,7 +149,8 @@ TEST_F(Effects, TheFixedBannerDrawsItsAvatarOverItsFrame) {
 TEST_F(Effects, ACameraCaptureIsWholeWhereverItsRectangleLies) {
   Graphics::Open();
   const auto camera = Build(R"({"Camera": {"background": "#00ff00"}, "children": [
-    {"position": [0, 0, 1], "scale": 9, "Model": {"shape": "quad", "color": "#ff0000"}}]})")->Get<Camera>();
+    {"position": [0, 0, 1], "scale": 9, "Model": {"shape": "quad", "color": "#ff0000"}}]})")
+                          ->Get<Camera>();
   EXPECT_THAT(ImageCapturer::GetTex2DByRect({10, 10, 5, 5})->Pixels().At(4, 4), Shows("#ff0000"));
   camera->SetEnabled(false);
   const auto picture = ImageCapturer::GetTex2DByCam(*camera, {500, 300, 1001, 601}, 0);

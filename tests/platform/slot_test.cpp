@@ -2,6 +2,7 @@
 #include "engine/core/text/strings.h"
 #include "engine/io/folders.h"
 #include "framework/state/globe_data.h"
+#include "module/module.h"
 #include "platform/slot/command.h"
 #include "platform/slot/history.h"
 #include "platform/slot/touches.h"
@@ -9,7 +10,6 @@
 #include "standins/server/accounts.h"
 #include "standins/server/fault_switches.h"
 #include "standins/server/start_records.h"
-#include "module/module.h"
 #include "tests/drawing/drawing_test.h"
 #include "tests/packing/fixture_content.h"
 #include "tests/packing/script_test.h"
@@ -38,7 +38,8 @@ TEST_F(Slot, TheBetStepIsLookedForOnlyWhereItIsAllowedAndExists) {
   const auto player = GdUtil::GetPlayer<S_PlayerNode>();
   const std::array<int, 3> cases[] = {{2, 6, 4}, {5, 6, 9}, {-7, INT_MAX, 4}, {40, 50, 9}};
   for (const auto& [lowest, highest, found] : cases) {
-    BaseInfoBase info{.iUnitBet = 1'000'000, .iBetNum = 100, .iLineNum = 30, .iMaxBetIndex = highest, .iMinBetIndex = lowest};
+    BaseInfoBase info{
+        .iUnitBet = 1'000'000, .iBetNum = 100, .iLineNum = 30, .iMaxBetIndex = highest, .iMinBetIndex = lowest};
     info.iBetScopes[3] = info.iBetScopes[4] = info.iUnitBet;
     info.iBetPerReel[4] = info.iBetNum;
     player->iBetIndex = 9;
@@ -68,7 +69,9 @@ TEST_F(Slot, TheHistoryKeepsTenOfEachAndSkipsADamagedLine) {
   S_HistoryBigWin::ReadHistoryInfo(6);
   EXPECT_TRUE(S_HistoryBigWin::Top().empty());
   S_HistoryBigWin::ReadHistoryInfo(5);
-  const auto ends = [](const S_HistoryBigWin::Wins& wins) { return std::tuple(wins.size(), wins.front().iWinMoney, wins.back().iWinMoney); };
+  const auto ends = [](const S_HistoryBigWin::Wins& wins) {
+    return std::tuple(wins.size(), wins.front().iWinMoney, wins.back().iWinMoney);
+  };
   EXPECT_EQ(ends(S_HistoryBigWin::Newest()), std::tuple(10, 10, 90));
   EXPECT_EQ(ends(S_HistoryBigWin::Top()), std::tuple(10, 90, 20));
 }
@@ -95,13 +98,16 @@ TEST_F(Slot, ThePoolReusesWhatIsIdleAndSkipsWhatWasDestroyed) {
 
 TEST_F(Slot, MoneyIsCutNotRounded) {
   EXPECT_EQ(Lua("local f = KelbrinTools.GetMonyString "
-                "return table.concat({f(1005), f(999999), f(2000500000), f(-1234, 4), f(5, 0, true), f(-0.7), f(1e30, 2)}, ' ')"),
+                "return table.concat({f(1005), f(999999), f(2000500000), f(-1234, 4), f(5, 0, true), f(-0.7), f(1e30, "
+                "2)}, ' ')"),
             "1.0K 999.99K 2B -1.234 +5 0 9BB");
 }
 
 TEST_F(Slot, AHeldPanelShrinksAndThenCloses) {
-  const auto panel = Build(R"({"Canvas": {}, "children": [{"name": "Panel", "RectTransform": {"size": [200, 200]}, "Image": {},
-                               "Slot_Base_ClickScale": {}, "Slot_Base_ClickClose": {}}]})")->At("Panel");
+  const auto panel =
+      Build(R"({"Canvas": {}, "children": [{"name": "Panel", "RectTransform": {"size": [200, 200]}, "Image": {},
+                               "Slot_Base_ClickScale": {}, "Slot_Base_ClickClose": {}}]})")
+          ->At("Panel");
   RunFrame();
   PointerDown({640, 360});
   EXPECT_FLOAT_EQ(panel->LocalScale().x, 0.9f);
@@ -122,9 +128,13 @@ TEST_F(Slot, TheLevelStartsDespiteABrokenScriptButNotWithoutALabel) {
                                         {"game/notes.txt", "nor is this"}};
   const auto startWith = [this](std::vector<std::string> labels, const std::string& lastLine) {
     framework::GlobeData::GetInstance().m_resourceConfig.lisCatalogLabels = std::move(labels);
-    const auto scene = Build(R"({"LuaSceneLoader": {"levelStarter": "Level"}, "children": [{"name": "Level", "active": false}]})");
-    EXPECT_TRUE(AwaitOutside([&] { return std::ranges::any_of(TakeLogged(LogLevel::Info), [&](auto& line) { return Contains(line, lastLine); }); },
-                             kFrameSeconds));
+    const auto scene =
+        Build(R"({"LuaSceneLoader": {"levelStarter": "Level"}, "children": [{"name": "Level", "active": false}]})");
+    EXPECT_TRUE(AwaitOutside(
+        [&] {
+          return std::ranges::any_of(TakeLogged(LogLevel::Info), [&](auto& line) { return Contains(line, lastLine); });
+        },
+        kFrameSeconds));
     RunFor(0.5);
     return scene->At("Level")->IsActive();
   };

@@ -38,8 +38,11 @@ TEST_F(ServicePages, EachServiceDoesItsWorkAndABannerGoesToTheStoreAndBack) {
   module::Wire();
   Graphics::Open();
   const Target page = OpenPage("ServicesPage");
-  const std::pair<const char*, const char*> cards[] = {
-      {"Database", ">1<"}, {"Files", "4194304 bytes"}, {"LZ4", "pot pot pot again"}, {"Voice", "-999999"}, {"Banner", "and deleted"}};
+  const std::pair<const char*, const char*> cards[] = {{"Database", ">1<"},
+                                                       {"Files", "4194304 bytes"},
+                                                       {"LZ4", "pot pot pot again"},
+                                                       {"Voice", "-999999"},
+                                                       {"Banner", "and deleted"}};
   for (const auto& [card, note] : cards) {
     Click(ControlOf(card));
     EXPECT_TRUE(AwaitOutside([&] { return Contains(page->At<Text>("Notes/Text")->GetText(), note); })) << card;

@@ -42,7 +42,9 @@ void GameObjectPoolContain::DestroyGameObject(const std::string& key) {
   while (const auto pooled = TakeOldest(key)) pooled->Destroy();
 }
 
-Ref<Object> GameObjectPoolContain::FindOriginal(int type, const std::string& key) { return AssetUtil::GetAsset(type, key); }
+Ref<Object> GameObjectPoolContain::FindOriginal(int type, const std::string& key) {
+  return AssetUtil::GetAsset(type, key);
+}
 
 Ref<SceneObject> GameObjectPoolContain::TakeOldest(const std::string& key) {
   Ref<SceneObject> oldest;

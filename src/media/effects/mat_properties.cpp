@@ -41,7 +41,8 @@ void Hub::RefreshProperty() {
   if (!mRenderer) mRenderer = Get<Drawable>();
   if (!mRenderer) return;
   std::map<int, ShaderValues> blocks;
-  for (const int slot : mMatProperties.empty() || mMatIndices.empty() ? std::vector{mMatIndex} : mMatIndices) blocks[slot] = GetBlock();
+  for (const int slot : mMatProperties.empty() || mMatIndices.empty() ? std::vector{mMatIndex} : mMatIndices)
+    blocks[slot] = GetBlock();
   for (const Ref<RenderMatProperty>& property : mMatProperties) {
     if (property) property->OnSetProperty(blocks[property->GetMatIndex()]);
   }
@@ -64,11 +65,12 @@ void Hub::Describe(Type<Hub>& type) {
       .Method("SetTexture", &Hub::SetTexture)
       .Method("SetColor", &Hub::SetColor)
       .Method("SetAlpha", &Hub::SetAlpha)
-      .Method("GetBlock", [](Hub& hub) {
-        auto block = std::make_shared<Material>();  // The only bearer of shader values that scripts know.
-        block->values = hub.GetBlock();
-        return block;
-      })
+      .Method("GetBlock",
+              [](Hub& hub) {
+                auto block = std::make_shared<Material>();  // The only bearer of shader values that scripts know.
+                block->values = hub.GetBlock();
+                return block;
+              })
       .Method("AddOnSetBlock", &Hub::AddOnSetBlock)
       .Method("RemoveOnSetBlock", &Hub::RemoveOnSetBlock)
       .Method("RefreshProperty", &Hub::RefreshProperty);
@@ -101,7 +103,9 @@ void RenderSetMatDarken::SetDarken(float darken) {
 }
 
 void RenderSetMatDarken::Describe(Type<RenderSetMatDarken>& type) {
-  type.Base<RenderMatProperty>().Field("mDarken", &RenderSetMatDarken::mDarken).Method("SetDarken", &RenderSetMatDarken::SetDarken);
+  type.Base<RenderMatProperty>()
+      .Field("mDarken", &RenderSetMatDarken::mDarken)
+      .Method("SetDarken", &RenderSetMatDarken::SetDarken);
 }
 
 void RenderSetMatHighLight::SetHighLightPropties(float offset, bool forward) {
@@ -131,7 +135,9 @@ void RenderSetMatOffset::SetOffsetTile(Vec4 st) {
 }
 
 void RenderSetMatOffset::Describe(Type<RenderSetMatOffset>& type) {
-  type.Base<RenderMatProperty>().Field("mMainTexST", &RenderSetMatOffset::mMainTexST).Method("SetOffsetTile", &RenderSetMatOffset::SetOffsetTile);
+  type.Base<RenderMatProperty>()
+      .Field("mMainTexST", &RenderSetMatOffset::mMainTexST)
+      .Method("SetOffsetTile", &RenderSetMatOffset::SetOffsetTile);
 }
 
 void RenderSetMatTexture::SetTexture(std::shared_ptr<Texture> texture, const std::optional<std::string>& name) {

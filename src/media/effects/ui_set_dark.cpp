@@ -14,7 +14,8 @@ void EnableAll(const SceneObject& root, bool enabled) {
 
 template <class T>
 void PlayAll(const SceneObject& root, bool playing) {
-  for (const Ref<T>& particles : root.GetAllInChildren<T>()) playing ? particles->Spray().Play() : particles->Spray().Stop(true);
+  for (const Ref<T>& particles : root.GetAllInChildren<T>())
+    playing ? particles->Spray().Play() : particles->Spray().Stop(true);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class UISlideTexture : public Component {
   void Show(float border);
   void Tell(const char* function);
 
-  bool inverseDir = false;             ///< The new texture comes from the right.
+  bool inverseDir = false;              ///< The new texture comes from the right.
   Ref<lua::LuaBehaviour> luaBehaviour;  ///< Hears "OnChangeStart", of forward slides only, and "OnChangeFinish".
   float mInterval = 5;
   Ref<TextureImage> mImg;

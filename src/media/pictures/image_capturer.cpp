@@ -17,10 +17,12 @@ Picture InFormat(Bitmap pixels, TextureFormat format) {
 }  // namespace
 
 Picture ImageCapturer::GetTex2DByRect(Rect rect, TextureFormat format) {
-  return InFormat(Graphics::Capture().Cropped({ToInt(rect.x), ToInt(rect.y), ToInt(rect.width), ToInt(rect.height)}), format);
+  return InFormat(Graphics::Capture().Cropped({ToInt(rect.x), ToInt(rect.y), ToInt(rect.width), ToInt(rect.height)}),
+                  format);
 }
 
-Picture ImageCapturer::GetTex2DByCam(Camera& camera, Rect rect, std::optional<int32_t> layerMask, TextureFormat format) {
+Picture ImageCapturer::GetTex2DByCam(Camera& camera, Rect rect, std::optional<int32_t> layerMask,
+                                     TextureFormat format) {
   const auto film = std::make_shared<TargetTexture>(ToInt(rect.width), ToInt(rect.height));
   const auto target = std::exchange(camera.target, film);
   const int32_t mask = std::exchange(camera.layerMask, layerMask.value_or(camera.layerMask));
@@ -36,7 +38,8 @@ Picture ImageCapturer::GetTex2DScaled(Picture texture, float bet) {
   if (!texture) throw TypeError("a texture is needed");
   Graphics::ReadBack(std::dynamic_pointer_cast<TargetTexture>(texture));
   if (bet == 1) return texture;
-  return std::make_shared<Texture>(texture->Pixels().Scaled(ToInt(texture->Width() * bet), ToInt(texture->Height() * bet)));
+  return std::make_shared<Texture>(
+      texture->Pixels().Scaled(ToInt(texture->Width() * bet), ToInt(texture->Height() * bet)));
 }
 
 Bytes ImageCapturer::GetJPGByTex2D(Picture texture, int quality, float bet) {

@@ -14,7 +14,8 @@ struct ImageCapturer {
 
   static Picture GetTex2DByRect(Rect rect, TextureFormat format = TextureFormat::RGB24);
   /// The camera's whole view, at the rectangle's size. It leaves the camera enabled.
-  static Picture GetTex2DByCam(Camera& camera, Rect rect, std::optional<int32_t> layerMask = {}, TextureFormat format = TextureFormat::RGB24);
+  static Picture GetTex2DByCam(Camera& camera, Rect rect, std::optional<int32_t> layerMask = {},
+                               TextureFormat format = TextureFormat::RGB24);
   /// With a factor of 1, the texture itself.
   static Picture GetTex2DScaled(Picture texture, float bet = 1);
   static Bytes GetJPGByTex2D(Picture texture, int quality = 75, float bet = 1);

@@ -80,10 +80,12 @@ void CustomizeSliderRenderer::Describe(Type<CustomizeSliderRenderer>& type) {
       .Method("SetDrawRt", [](Self& self, std::string name) { self.Begin(std::move(name)); })
       .Method("DrawText", [](Self& self, Graphic& text) { self.Add(text); })
       .Method("DrawSubMeshUI", [](Self&, Graphic&) {})  // DrawText has drawn the fallback fonts' glyphs too.
-      .Method("DrawImage", [](Self& self, Model& model, std::shared_ptr<Material> material) { self.Add(model, std::move(material)); })
-      .Method("SetHeadTexture", [](Self&, Material* material, std::shared_ptr<Texture> texture) {
-        if (material) material->values.Set("_MainTex", std::move(texture));
-      })
+      .Method("DrawImage", [](Self& self, Model& model,
+                              std::shared_ptr<Material> material) { self.Add(model, std::move(material)); })
+      .Method("SetHeadTexture",
+              [](Self&, Material* material, std::shared_ptr<Texture> texture) {
+                if (material) material->values.Set("_MainTex", std::move(texture));
+              })
       .Method("DoResolutionTextObj", [](Self&, Component& text) { Adapt(text.GetObject()); })
       .Method("DoResolutionImageObj", [](Self&, Model& model) { Adapt(model.GetObject()); });
 }

@@ -41,7 +41,8 @@ void Manager::AddCommandBuffer(RenderCommandBuffer& buffer) {
 
 void Manager::RemoveCommandBuffer(RenderCommandBuffer& buffer) {
   Kind* kind = Find(buffer.GetBufferType());
-  if (kind && std::erase_if(kind->buffers, [&](const auto& listed) { return !listed || listed.Get() == &buffer; })) kind->dirty = true;
+  if (kind && std::erase_if(kind->buffers, [&](const auto& listed) { return !listed || listed.Get() == &buffer; }))
+    kind->dirty = true;
 }
 
 void Manager::ForceUpdateBuffer(RenderCommandBuffer& buffer) {
@@ -66,7 +67,9 @@ void Manager::UpdateBuffer(Kind& kind) {
   }
 }
 
-std::shared_ptr<Material> Manager::TryGetBufferMaterial(EBufferType type) { return Find(type) ? Find(type)->material : nullptr; }
+std::shared_ptr<Material> Manager::TryGetBufferMaterial(EBufferType type) {
+  return Find(type) ? Find(type)->material : nullptr;
+}
 
 void Manager::SetBufferMaterial(EBufferType type, std::shared_ptr<Material> material) {
   if (Find(type) && material) Find(type)->material = std::move(material);

@@ -66,7 +66,8 @@ void RenderCommandBuffer::Describe(Type<RenderCommandBuffer>& type) {
       .Method("ForceUpdateBuffer", &RenderCommandBuffer::ForceUpdateBuffer);
 }
 
-void RenderShadowCommandBuffer::SetShadowProperties(float offsetH, float offsetV, float alpha, float landHeight, float scaleX, float scaleZ) {
+void RenderShadowCommandBuffer::SetShadowProperties(float offsetH, float offsetV, float alpha, float landHeight,
+                                                    float scaleX, float scaleZ) {
   SetShadow(EBufferType::Shadow, {offsetH, offsetV}, alpha, landHeight, {scaleX, scaleZ});
 }
 
@@ -79,7 +80,8 @@ void RenderBlurShadowBuffer::OnUpdateBuffer(const std::shared_ptr<Material>& mat
   RenderCommandBuffer::OnUpdateBuffer(material, commands);
 }
 
-void RenderBlurShadowBuffer::SetShadowProperties(float offsetH, float offsetV, float alpha, float landHeight, float scaleX, float scaleZ) {
+void RenderBlurShadowBuffer::SetShadowProperties(float offsetH, float offsetV, float alpha, float landHeight,
+                                                 float scaleX, float scaleZ) {
   SetShadow(EBufferType::BlurShadow, {offsetH, offsetV}, alpha, landHeight, {scaleX, scaleZ});
 }
 
@@ -111,7 +113,8 @@ void RenderCommandBlurQuad::SetShadowMeshHW(float height, float width, float rot
 std::shared_ptr<Mesh> RenderCommandBlurQuad::CreateRectMesh() const {
   const float w = mMeshW / 2, h = mMeshH / 2;
   auto mesh = std::make_shared<Mesh>();
-  mesh->vertices = {{{w, mMeshY, h}, {0, 0}}, {{w, mMeshY, -h}, {0, 1}}, {{-w, mMeshY, -h}, {1, 1}}, {{-w, mMeshY, h}, {1, 0}}};
+  mesh->vertices = {
+      {{w, mMeshY, h}, {0, 0}}, {{w, mMeshY, -h}, {0, 1}}, {{-w, mMeshY, -h}, {1, 1}}, {{-w, mMeshY, h}, {1, 0}}};
   mesh->parts = {{0, 1, 2, 0, 2, 3}};
   return mesh;
 }
@@ -124,7 +127,8 @@ void RenderCommandBlurQuad::OnUpdate() { Graphics::Clear(GetRT(), kTransparent);
 
 void RenderCommandBlurQuad::OnDestroy() {
   ShaderValues& globals = Graphics::Globals();
-  if (globals.Get<std::shared_ptr<Texture>>(kShadowTexture) == mRt) globals.Set(kShadowTexture, std::shared_ptr<Texture>());
+  if (globals.Get<std::shared_ptr<Texture>>(kShadowTexture) == mRt)
+    globals.Set(kShadowTexture, std::shared_ptr<Texture>());
 }
 
 void RenderCommandBlurQuad::Describe(Type<RenderCommandBlurQuad>& type) {
@@ -143,7 +147,9 @@ void RenderCommandBlurQuad::Describe(Type<RenderCommandBlurQuad>& type) {
 
 void RegisterShadowTypes() {
   using enum EBufferType;
-  RegisterEnum<EBufferType>("EBufferType", {{"None", None}, {"Shadow", Shadow}, {"BlurShadow", BlurShadow}, {"BlurQuad", BlurQuad}, {"Count", Count}});
+  RegisterEnum<EBufferType>(
+      "EBufferType",
+      {{"None", None}, {"Shadow", Shadow}, {"BlurShadow", BlurShadow}, {"BlurQuad", BlurQuad}, {"Count", Count}});
   Register<RenderCommandBufferMgr>("RenderCommandBufferMgr");
   Register<RenderCommandBuffer>("RenderCommandBuffer");
   Register<RenderShadowCommandBuffer>("RenderShadowCommandBuffer");

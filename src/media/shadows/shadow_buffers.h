@@ -32,7 +32,8 @@ class RenderCommandBuffer : public Component {
 class RenderShadowCommandBuffer : public RenderCommandBuffer {
  public:
   EBufferType GetBufferType() const override { return EBufferType::Shadow; }
-  static void SetShadowProperties(float offsetH, float offsetV, float alpha, float landHeight, float scaleX = 1, float scaleZ = 1);
+  static void SetShadowProperties(float offsetH, float offsetV, float alpha, float landHeight, float scaleX = 1,
+                                  float scaleZ = 1);
 
   static void Describe(Type<RenderShadowCommandBuffer>& type);
 };
@@ -42,7 +43,8 @@ class RenderBlurShadowBuffer : public RenderCommandBuffer {
  public:
   EBufferType GetBufferType() const override { return EBufferType::BlurShadow; }
   void OnUpdateBuffer(const std::shared_ptr<Material>& material, CommandList& commands) override;
-  static void SetShadowProperties(float offsetH, float offsetV, float alpha, float landHeight, float scaleX = 1, float scaleZ = 1);
+  static void SetShadowProperties(float offsetH, float offsetV, float alpha, float landHeight, float scaleX = 1,
+                                  float scaleZ = 1);
 
   static void Describe(Type<RenderBlurShadowBuffer>& type);
 };

@@ -102,7 +102,8 @@ void S_GameLogicCommand::Describe(Type<S_GameLogicCommand>& type) {
 }
 
 void S_GameSendMsg::SendClientPlayerChargeReq(int iType, const std::string& sKey) {
-  net::DispatcherUtil::SendMsg(S_FactoryMessage::GAME_PLAYER_CHARGE_MSG, ClientPlayerChargeReqDef{.iBuff = iType}, sKey);
+  net::DispatcherUtil::SendMsg(S_FactoryMessage::GAME_PLAYER_CHARGE_MSG, ClientPlayerChargeReqDef{.iBuff = iType},
+                               sKey);
 }
 
 void S_GameSendMsg::SendRefreshUserInfoReq(int iType, const std::string& sKey) {
@@ -110,7 +111,8 @@ void S_GameSendMsg::SendRefreshUserInfoReq(int iType, const std::string& sKey) {
 }
 
 void S_GameSendMsg::Describe(Type<S_GameSendMsg>& type) {
-  type.Static("SendClientPlayerChargeReq", SendClientPlayerChargeReq).Static("SendRefreshUserInfoReq", SendRefreshUserInfoReq);
+  type.Static("SendClientPlayerChargeReq", SendClientPlayerChargeReq)
+      .Static("SendRefreshUserInfoReq", SendRefreshUserInfoReq);
 }
 
 }  // namespace platform::slot

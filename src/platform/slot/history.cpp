@@ -28,7 +28,9 @@ void LocalHistoryBigWinDef::Describe(Type<Win>& type) {
       .Field("iWinMoney", &Win::iWinMoney);
 }
 
-Path S_HistoryBigWin::File() { return fmt::format("{}History_{}.cf", net::Tools::GetCacheResPath(), Held().m_iHistoryBigWinUserID); }
+Path S_HistoryBigWin::File() {
+  return fmt::format("{}History_{}.cf", net::Tools::GetCacheResPath(), Held().m_iHistoryBigWinUserID);
+}
 
 void S_HistoryBigWin::ReadHistoryInfo(int iUserID) {
   if (iUserID == 0 || iUserID != Held().m_iHistoryBigWinUserID) CleanHistoryInfo();
@@ -50,7 +52,8 @@ void S_HistoryBigWin::AddHistoryInfo(const Win& record) {
 
 void S_HistoryBigWin::AddHistoryInfo(int iGameID, int iWinType, int64_t iWinMoney) {
   ReadHistoryInfo(Held().m_iHistoryBigWinUserID);
-  for (const int list : {Win::kNewest, Win::kTop}) AddHistoryInfo({iGameID, net::Tools::GetTimeStamp(), list, iWinType, iWinMoney});
+  for (const int list : {Win::kNewest, Win::kTop})
+    AddHistoryInfo({iGameID, net::Tools::GetTimeStamp(), list, iWinType, iWinMoney});
   WriteHistoryInfo();
 }
 

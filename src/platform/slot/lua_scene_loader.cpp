@@ -60,7 +60,8 @@ Routine LuaSceneLoader::LoadLabel(std::string label) {
   if (load->Failed()) co_return Log::Info("LuaSceneLoader AssetAALoader Load Failed! {}", load->ErrorText());
 
   for (const LoadedAsset& asset : load->Results()) Keep(asset);
-  Log::Info("AssetAALoader iLoadedNum:{0} iTotalNum:{0} iFinishLabelNum:{1} iLabelNum:{2}", load->Results().size(), iFinishLabelNum, iLabelNum);
+  Log::Info("AssetAALoader iLoadedNum:{0} iTotalNum:{0} iFinishLabelNum:{1} iLabelNum:{2}", load->Results().size(),
+            iFinishLabelNum, iLabelNum);
   if (++iFinishLabelNum >= iLabelNum) CallAfter(kPauseSeconds, [this] { EnableLevelStarter(); });
 }
 
@@ -75,6 +76,8 @@ void LuaSceneLoader::Keep(const LoadedAsset& asset) {
   }
 }
 
-void LuaSceneLoader::Describe(Type<LuaSceneLoader>& type) { type.Base<Component>().Field("levelStarter", &LuaSceneLoader::levelStarter); }
+void LuaSceneLoader::Describe(Type<LuaSceneLoader>& type) {
+  type.Base<Component>().Field("levelStarter", &LuaSceneLoader::levelStarter);
+}
 
 }  // namespace platform::slot

@@ -16,7 +16,8 @@ void S_PlayerNode::Describe(Type<S_PlayerNode>& type) {
   type.Base<FactoryPlayerNode>()
       .Method("GetBetMultiple", &S_PlayerNode::GetBetMultiple)
       .Method("GetTotalBet", [](S_PlayerNode& self) { return self.GetTotalBet(); })
-      .Method("GetTotalBet", [](S_PlayerNode& self, int unitBet, int betNum) { return self.GetTotalBet(unitBet, betNum); })
+      .Method("GetTotalBet",
+              [](S_PlayerNode& self, int unitBet, int betNum) { return self.GetTotalBet(unitBet, betNum); })
       .Field("iGameType", &S_PlayerNode::iGameType)
       .Field("iUnitBet", &S_PlayerNode::iUnitBet)
       .Field("iBetNum", &S_PlayerNode::iBetNum)

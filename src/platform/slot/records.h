@@ -48,7 +48,8 @@ struct ClientPlayerInfoDef {
 
   void Fields(auto& io) {
     io(msgHeadInfo, iUserID, net::Fixed<32>(szUserName), net::Fixed<32>(szNickName), net::Fixed<200>(szShowUrl),
-       net::Fixed<20>(szIP), iMoney, iYBNum, fExpTime, iShowID, cSexType, iBuffA0, iBuffA1, iBuffA2, iBuffB0, iBuffB1, iBuffB2);
+       net::Fixed<20>(szIP), iMoney, iYBNum, fExpTime, iShowID, cSexType, iBuffA0, iBuffA1, iBuffA2, iBuffB0, iBuffB1,
+       iBuffB2);
   }
 };
 

@@ -26,8 +26,7 @@ void DescribeMessages(Type<S_FactoryMessage>& type) {
 }
 
 void DescribeInsideMessages(Type<S_GameDefine>& type) {
-  type
-      .Constant("SPIN", S_GameDefine::SPIN)
+  type.Constant("SPIN", S_GameDefine::SPIN)
       .Constant("AUTOSPIN", S_GameDefine::AUTOSPIN)
       .Constant("ROLLREBOUND", S_GameDefine::ROLLREBOUND)
       .Constant("ALLROLLSTOP", S_GameDefine::ALLROLLSTOP)
@@ -55,8 +54,18 @@ void DescribeBets(Type<BaseInfoBase>& type) {
 void RegisterProtocol() {
   using enum S_GameDefine::S_GameStatus;
   using enum S_GameDefine::S_RollerState;
-  RegisterEnum<S_GameDefine::S_GameStatus>("S_GameStatus", {{"Idle", Idle}, {"Starting", Starting}, {"Running", Running}, {"Stopping", Stopping}, {"FastStopping", FastStopping}});
-  RegisterEnum<S_GameDefine::S_RollerState>("S_RollerState", {{"NORMAL", NORMAL}, {"BACKPULL", BACKPULL}, {"ROLLING", ROLLING}, {"STOPPING", STOPPING}, {"OUTBOUND", OUTBOUND}, {"REBOUND", REBOUND}, {"STOPPED", STOPPED}});
+  RegisterEnum<S_GameDefine::S_GameStatus>("S_GameStatus", {{"Idle", Idle},
+                                                            {"Starting", Starting},
+                                                            {"Running", Running},
+                                                            {"Stopping", Stopping},
+                                                            {"FastStopping", FastStopping}});
+  RegisterEnum<S_GameDefine::S_RollerState>("S_RollerState", {{"NORMAL", NORMAL},
+                                                              {"BACKPULL", BACKPULL},
+                                                              {"ROLLING", ROLLING},
+                                                              {"STOPPING", STOPPING},
+                                                              {"OUTBOUND", OUTBOUND},
+                                                              {"REBOUND", REBOUND},
+                                                              {"STOPPED", STOPPED}});
   Register<S_FactoryMessage>("S_FactoryMessage", DescribeMessages);
   Register<S_GameDefine>("S_GameDefine", DescribeInsideMessages);
   Register<BaseInfoBase>("BaseInfoBase", DescribeBets);
@@ -76,7 +85,8 @@ void RegisterSlotTypes() {
   Register<SlotScene>("SlotScene");
   Register<LuaSceneLoader>("LuaSceneLoader");
   Register<KelbrinGameObjectPoolContain>("KelbrinGameObjectPoolContain");
-  Register<KelbrinTools>("KelbrinTools", [](auto& type) { type.Static("GetMonyString", KelbrinTools::GetMonyString, {0, false}); });
+  Register<KelbrinTools>("KelbrinTools",
+                         [](auto& type) { type.Static("GetMonyString", KelbrinTools::GetMonyString, {0, false}); });
   Register<Slot_Base_ClickClose>("Slot_Base_ClickClose");
   RegisterDerived<Slot_Base_ClickScale, Component>("Slot_Base_ClickScale");
 }

@@ -1,7 +1,7 @@
 #include "standins/server/game/sessions.h"
 
-#include "platform/slot/records.h"
 #include "engine/core/clock.h"
+#include "platform/slot/records.h"
 
 namespace standins {
 
@@ -34,7 +34,8 @@ AuthenResDef AnswerNaming(const Room& room, int userId) {
 void SendSlotNotices(Link& link, const Account& account, int coins) {
   namespace slot = platform::slot;
   using Notice = slot::S_FactoryMessage;
-  link.Send(Notice::GAME_PLAYER_INFO_MSG, slot::ClientPlayerInfoDef{.iUserID = account.id, .szNickName = account.nickname, .iMoney = coins});
+  link.Send(Notice::GAME_PLAYER_INFO_MSG,
+            slot::ClientPlayerInfoDef{.iUserID = account.id, .szNickName = account.nickname, .iMoney = coins});
   link.Send(Notice::GAME_EXTRAINFO_MSG, slot::GameExtraInfoDef());
   link.Send(Notice::GAME_JP_INFO_MSG, slot::JPInfoNoticeDef{.iBonusGrandValue = coins});
 }

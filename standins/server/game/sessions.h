@@ -10,7 +10,7 @@ struct SessionFaults {
   int refuse = 0;    ///< The error code of the answer.
   int kick = 0;      ///< The result of a kick-out that follows the answer.
   int redirect = 0;  ///< The port that clients of any other are sent to.
-  int slot = 0;  ///< The coins in a slot game's notices, which follow the answer.
+  int slot = 0;      ///< The coins in a slot game's notices, which follow the answer.
 };
 
 class Sessions {
