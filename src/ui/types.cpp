@@ -1,6 +1,7 @@
 #include "ui/types.h"
 
 #include "ui/lists/list_types.h"
+#include "ui/widgets/widget_types.h"
 #include "ui/windows/messages/message_windows.h"
 #include "ui/windows/messages/ui_mgr.h"
 #include "ui/windows/ui_mono_extension.h"
@@ -41,6 +42,7 @@ void RegisterWindows() {
 void RegisterUiTypes() {
   RegisterWindows();
   RegisterListTypes();
+  RegisterWidgetTypes();
 }
 
 }  // namespace ui

@@ -1,0 +1,29 @@
+#include "ui/widgets/graphics/shapes.h"
+
+namespace ui {
+
+void CircleUI::BuildMesh(CanvasMesh& mesh) {
+  mesh.AddVertex({}, {}, kWhite);
+  for (int i = 0; i < Segments; ++i) {
+    const float angle = -2 * kPi * i / Segments;
+    mesh.AddVertex(Radius * Vec2(std::cos(angle), std::sin(angle)), {}, kWhite);
+  }
+  for (int i = 1; i <= Segments; ++i) mesh.AddTriangle(0, i, i % Segments + 1);
+}
+
+void CircleUI::Describe(Type<CircleUI>& type) {
+  type.Base<Graphic>()
+      .Field("Radius", &CircleUI::Radius, &CircleUI::SetRadius)
+      .Field("Segments", &CircleUI::Segments, &CircleUI::SetSegments);
+}
+
+bool UIPolygonGraphicRaycast::Contains(Vec2 point) {
+  bool inside = false;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec2 a = points[i], b = points[(i + 1) % points.size()];
+    if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y))) inside = !inside;
+  }
+  return inside;
+}
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+// Graphics that are not rectangles.
+#pragma once
+
+#include "engine/canvas/graphic.h"
+#include "ui/prelude.h"
+
+namespace ui {
+
+/// A white disc round its object's origin. Its colour does not tint it.
+class CircleUI : public Graphic {
+ public:
+  void SetRadius(float radius) { Change(Radius, radius); }
+  void SetSegments(int segments) { Change(Segments, Clamp(segments, 0, kMostSegments)); }
+
+  static void Describe(Type<CircleUI>& type);
+
+ private:
+  static constexpr int kMostSegments = 4096;
+
+  void BuildMesh(CanvasMesh& mesh) override;
+
+  float Radius = 100;
+  int Segments = 10;
+};
+
+/// Draws nothing, and takes the pointer within a polygon.
+class UIPolygonGraphicRaycast : public Graphic {
+ public:
+  std::vector<Vec2> points;  ///< In local space.
+
+  bool Contains(Vec2 point) override;
+
+  static void Describe(Type<UIPolygonGraphicRaycast>& type) {
+    type.Base<Graphic>().Field("points", &UIPolygonGraphicRaycast::points);
+  }
+
+ private:
+  void BuildMesh(CanvasMesh&) override {}
+};
+
+}  // namespace ui
