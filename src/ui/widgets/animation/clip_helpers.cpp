@@ -114,12 +114,12 @@ void GCAnimation::SetAnimationSpeed(const Value& clip, float speed) {
   if (const auto state = found ? m_player->StateOf(found->name) : nullptr) state->speed = speed;
 }
 
-void GCAnimation::Play(const Value& clip, float time, float speed) {
+void GCAnimation::Play(const Value& clip, float time, float speed, int) {
   SetAnimationSpeed(clip, speed);
   if (const auto found = ClipOf(clip)) PlayFrom(*found, time);
 }
 
-void GCAnimation::Revert(const Value& clip, float time, float speed) {
+void GCAnimation::Revert(const Value& clip, float time, float speed, int) {
   if (const auto found = ClipOf(clip)) Play(clip, found->length - time, speed);
 }
 
@@ -128,8 +128,8 @@ void GCAnimation::Describe(Type<GCAnimation>& type) {
       .Method("RegisterAnimation", &GCAnimation::RegisterAnimation)
       .Method("SetAnimationWrapMode", &GCAnimation::SetAnimationWrapMode)
       .Method("SetAnimationSpeed", &GCAnimation::SetAnimationSpeed)
-      .Method("Play", &GCAnimation::Play, {0, 1})
-      .Method("Revert", &GCAnimation::Revert, {0, -1});
+      .Method("Play", &GCAnimation::Play, {0, 1, 0})
+      .Method("Revert", &GCAnimation::Revert, {0, -1, 0});
 }
 
 void GCAnimator::Play(const Value& clip, int, float normalizedTime) {

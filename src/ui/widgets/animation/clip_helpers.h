@@ -85,9 +85,10 @@ class GCAnimation : public ClipCatalog {
   void RegisterAnimation() { TakeClips(); }
   void SetAnimationWrapMode(const Value& clip, ClipWrap wrapMode);
   void SetAnimationSpeed(const Value& clip, float speed);
-  void Play(const Value& clip, float time, float speed);
+  /// A player plays one clip at a time, so `mode` plays no part.
+  void Play(const Value& clip, float time, float speed, int mode = 0);
   /// `time` counts from the clip's end.
-  void Revert(const Value& clip, float time, float speed);
+  void Revert(const Value& clip, float time, float speed, int mode = 0);
 
   static void Describe(Type<GCAnimation>& type);
 };

@@ -1,0 +1,47 @@
+#include <utime.h>
+
+#include "engine/io/files.h"
+#include "tests/loopback/web_server.h"
+#include "tests/support/engine_test.h"
+#include "ui/widgets/raw_image_download.h"
+
+namespace ui {
+namespace {
+
+struct Requester : Object, IUIRawImageDownLoadInterface {
+  void CallBackRawImageDownLoad(int result, const std::string& filePath, const std::string&) override {
+    answers.push_back(result == 0 ? ReadTextFile(filePath) : "failed");
+  }
+  std::vector<std::string> answers;
+};
+
+using ImageCache = support::EngineTest;
+
+TEST_F(ImageCache, SharesADownloadKeepsItWhileFreshAndFallsBackOnAStaleCopy) {
+  std::atomic<int> served = 0;
+  support::WebServer server([&](httplib::Server& routes) {
+    routes.Get("/a", [&](const auto&, auto& response) { response.set_content(std::to_string(++served), "image/png"); });
+  });
+  support::TempFolder folder;
+  const auto cache = UIRawImageDownLoad::Create(folder / "cache", 7200);
+  const auto fetch = [&](const std::string& name, const std::string& path, int minutesOld) {
+    const time_t written = Clock::UtcSeconds() - 60 * minutesOld;
+    const utimbuf times{written, written};
+    utime((cache->strCachePath + name).c_str(), &times);
+    Requester first, second;
+    for (Requester* requester : {&first, &second}) cache->Download(name, server.Url(path), requester);
+    EXPECT_TRUE(AwaitOutside([&] { return !second.answers.empty(); }));
+    EXPECT_EQ(first.answers, second.answers);
+    return first.answers.at(0);
+  };
+  EXPECT_EQ(fetch("sub/a.png", "/a", 0), "1");
+  EXPECT_EQ(fetch("sub/a.png", "/a", 7199), "1");
+  EXPECT_EQ(fetch("sub/a.png", "/a", 7200), "2");
+  EXPECT_EQ(fetch("sub/a.png", "/gone", 7200), "2");
+  EXPECT_EQ(fetch("b.png", "/gone", 0), "failed");
+  EXPECT_EQ(fetch("../out.png", "/a", 0), "failed");
+  EXPECT_EQ(served, 2);
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,165 @@
+#include "tests/ui/gallery_test.h"
+#include "ui/widgets/animation/bezier.h"
+#include "ui/widgets/animation/spine_util.h"
+#include "ui/widgets/effects/combine_meshes.h"
+#include "ui/widgets/effects/in_window.h"
+#include "ui/widgets/graphics/text_spacing.h"
+
+namespace ui {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class WidgetPages : public GalleryTest {
+ protected:
+  WidgetPages() { Graphics::Open(); }
+
+  void Go(const std::string& card) { Click(ControlOf(card)->At("Go")); }
+  static std::string NotesOf(const Target& page) { return page->At<Text>("Notes/Text")->GetText(); }
+};
+
+TEST_F(WidgetPages, Motion) {
+  const Target page = OpenPage("MotionPage"), crown = ControlOf("Shake")->At("GlimbarCamera");
+  const Vec3 rest = crown->LocalPosition();
+  for (const char* card : {"Curve", "Skeleton", "Clip events", "Reverse", "Replay", "Shake"}) Go(card);
+  RunFor(0.1);
+  EXPECT_NE(crown->LocalEuler(), Vec3());
+  EXPECT_FALSE(ControlOf("Skeleton")->At<SkeletonGraphic>("Stand/Cue")->Player().IsAtRest());
+  RunFor(1.5);
+  Screenshot("motion");
+  for (const char* note : {"arrived", "bounced", "came back"}) EXPECT_THAT(NotesOf(page), HasSubstr(note));
+  EXPECT_NEAR(ControlOf("Curve")->At("Ball")->LocalPosition().x, 0, 0.1f);
+  EXPECT_EQ(crown->LocalEuler(), Vec3());
+  EXPECT_NEAR(crown->LocalPosition().x, rest.x, 1.01f);
+
+  Go("Reverse");
+  RunFor(0.4);
+  EXPECT_NEAR(ControlOf("Reverse")->At("Ball")->LocalPosition().x, -60, 10);
+}
+
+TEST_F(WidgetPages, Widgets) {
+  const Target page = OpenPage("WidgetsPage");
+  Click(ControlOf("Tabs")->At("Gems"));
+  EXPECT_TRUE(ControlOf("Tabs")->At("GemsPage")->IsActive());
+  EXPECT_FALSE(ControlOf("Tabs")->At("CoinsPage")->IsActive());
+  for (const char* card : {"Progress", "Counter", "Score"}) Go(card);
+  Drag(ControlOf("Listener")->At("Ball"), {60, 0});
+  EXPECT_NEAR(ControlOf("Listener")->At("Ball")->LocalPosition().x, 60, 1);
+
+  for (int i = 0; i < 2; ++i) Click(ControlOf("Pointer"));
+  PointerDown(ScreenPoint(ControlOf("Pointer")));
+  RunFor(1.2);
+  Screenshot("widgets");
+  for (const char* note : {"entered", "clicked twice", "Pad  <color=#fff6e0>held", "shows 1750"})
+    EXPECT_THAT(NotesOf(page), HasSubstr(note));
+  EXPECT_EQ(ControlOf("Progress")->At<RectTransform>("Bar/Mirror/Fill")->Size().x, 80);
+  EXPECT_EQ(ControlOf("Score")->At<Text>("Score")->GetText(), "2,940");
+}
+
+TEST_F(WidgetPages, Graphics) {
+  const Target page = OpenPage("GraphicsPage");
+  for (const char* card : {"Sorting", "Stretch", "Bounds", "Circle"}) Go(card);
+  Click(ScreenPoint(ControlOf("Polygon"), {0.1f, 0.1f}));
+  EXPECT_THAT(NotesOf(page), Not(HasSubstr("hit")));
+  Click(ControlOf("Polygon"));
+  Click(ControlOf("Spacing"));
+  Screenshot("graphics");
+  for (const char* note : {"19803", "1.21", "10 segments", "hit"}) EXPECT_THAT(NotesOf(page), HasSubstr(note));
+  EXPECT_EQ(ControlOf("Stretch")->At("Marker")->LocalPosition().x, -110);
+}
+
+TEST_F(WidgetPages, ASkeletonLoadsInTheBackgroundOrNamesWhatIsMissing) {
+  const auto param = std::make_shared<SpineParam>();
+  param->pathSpine = "Gallery/parts/cue";
+  for (const bool whole : {true, false}) {
+    param->matSuffix = whole ? "" : "_None";
+    const auto load = SpineUtil::BuildSkeletonDataAssetAsync(param);
+    ASSERT_TRUE(AwaitOutside([&] { return !load->keepWaiting(); }));
+    EXPECT_EQ(load->assetObject() != nullptr, whole);
+  }
+  EXPECT_THAT(TakeLogged(LogLevel::Error), Contains("Build SkeletonDataAsset error! Gallery/parts/cue_None is null "));
+}
+
+TEST_F(WidgetPages, DrawablesAreRaisedClippedAndShareAStencilCopy) {
+  const Target root = Build(
+      R"({"Canvas": {"order": 10}, "children": [{"name": "Mask", "RectTransform": {"size": [200, 100]}, "RectMask": {}, "UDepth": {}, "children": [
+    {"name": "A", "WorldParticles": {"sortingOrder": -15}, "UIChangeEffStencil": {"renderers": ["."], "stencilID": 3}},
+    {"name": "B", "Model": {"sortingOrder": 12}, "UIChangeEffStencil": {"renderers": ["."], "stencilID": 3}},
+    {"name": "C", "Model": {"sortingOrder": 3, "material": {}}, "ClippableRenderers": {"renderers": ["."]}}]}]})");
+  RunFrames(2);
+  const auto a = root->At<Drawable>("Mask/A"), b = root->At<Drawable>("Mask/B"), c = root->At<Drawable>("Mask/C");
+  EXPECT_THAT((std::array{a->sortingOrder, b->sortingOrder, c->sortingOrder}), ElementsAre(5, 12, 13));
+  EXPECT_EQ(a->SharedMaterial(), b->SharedMaterial());
+  EXPECT_EQ(a->SharedMaterial()->StencilState().reference, 3);
+  EXPECT_NEAR(c->SharedMaterial()->values.Get<Vec4>("_ClipRect").z,
+              100 * Windows().uiBaseCanvas->GetObject().LocalScale().x, 0.01f);
+}
+
+class Widgets : public support::ContentTest {
+ protected:
+  static Value Lua(const std::string& source) { return lua::ClassLuaGlobal::Get()->ExecuteString(source); }
+};
+
+TEST_F(Widgets, ACurveEndsOnItsEndCanBePlayedFromItsCallbackAndStopsWithItsObject) {
+  lua::ClassLuaGlobal::Get()->LoadClass(R"(---@class Flier
+    Flier = {}
+    function Flier:OnBezierComplete()
+      landedAt = self.gameObject.position.x
+      self.gameObject:Get(BezierComponent):Play()
+    end)");
+  const Target object =
+      Build(R"({"BezierComponent": {"lockTime": true, "ease": "InCirc", "lua": "."}, "LuaBehaviour": {}})");
+  object->Get<lua::LuaBehaviour>()->AttachLuaClass("Flier");
+  const auto curve = object->Get<BezierComponent>();
+  curve->SetPoints({}, {1, 5, 0}, {2, 5, 0}, {3, 0, 0});
+  curve->Play();
+  RunFor(1.1);
+  EXPECT_NEAR(FromValue<float>(Lua("return landedAt")), 3, 0.001f);
+  EXPECT_TRUE(curve->IsPlaying());
+  object->SetActive(false);
+  EXPECT_FALSE(curve->IsPlaying());
+}
+
+TEST_F(Widgets, SpacingKeepsEachLineAligned) {
+  const std::tuple<const char*, const char*, const char*, std::vector<float>> cases[] = {
+      {"UITextSpacing", "right", "abc", {-2, -1, 0}},
+      {"UITextSpacing", "center", "ab\\ncd", {-0.5f, 0.5f, 1.5f, -0.5f, 0.5f}},
+      {"TextSpacing", "center", "ab\\ncd", {-1, 0, 1, -0.5f, 0.5f}}};
+  for (const auto& [effect, align, text, expected] : cases) {
+    const Target object =
+        Build(fmt::format(R"({{"Text": {{"text": "{}", "align": "{}"}}, "{}": {{}}}})", text, align, effect));
+    CanvasMesh mesh;
+    mesh.vertices.resize(4 * expected.size());
+    object->Get<LetterSpacing>()->Modify(mesh);
+    for (size_t i = 0; i < mesh.vertices.size(); ++i)
+      EXPECT_EQ(mesh.vertices[i].position.x, expected[i / 4]) << effect << i;
+  }
+}
+
+TEST_F(Widgets, CombinedMeshesKeepTheirPlacesAndTheirPictures) {
+  const Pixel colors[] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
+  const auto combiner = SceneObject::Create("All")->Add<CombineMeshes>();
+  for (int i : {0, 1}) {
+    const Target source =
+        Build(fmt::format(R"({{"position": [{}, 0], "Model": {{"shape": "quad", "material": {{}}}}}})", 10 * i));
+    source->Get<Model>()->SharedMaterial()->values.Set("_MainTex", std::make_shared<Texture>(Bitmap(8, 8, colors[i])));
+    combiner->objCombines.push_back(source);
+  }
+  RunFrame();
+  const auto model = combiner->Get<Model>();
+  const auto atlas = model->SharedMaterial()->values.Get<std::shared_ptr<Texture>>("_MainTex");
+  for (int i : {0, 1}) {
+    Vec2 uv;
+    for (const Vertex& vertex : std::span(model->mesh->vertices).subspan(4 * i, 4)) {
+      EXPECT_NEAR(vertex.position.x, 10 * i, 0.5f);
+      uv += vertex.uv / 4.f;
+    }
+    EXPECT_EQ(atlas->Pixels().At(ToInt(uv.x * 4096), ToInt(uv.y * 4096)), colors[i]);
+    EXPECT_FALSE(combiner->objCombines[i]->IsActive());
+  }
+}
+
+}  // namespace
+}  // namespace ui
