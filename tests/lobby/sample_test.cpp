@@ -1,4 +1,5 @@
 #include "engine/canvas/controls/text_input.h"
+#include "engine/core/text/strings.h"
 #include "engine/io/preferences.h"
 #include "framework/config/game_profiles.h"
 #include "framework/config/user_prefs.h"
@@ -55,6 +56,11 @@ TEST_F(Sample, SignsAGuestInAndAgainUnattended) {
   EnterAsGuest();
   EXPECT_EQ(TextOf("0/LobbyPanel/Name"), "Guest(ID:100005)");
   EXPECT_EQ(Globe().m_vcServerInfo.size(), 8u);
+  std::string requests;
+  for (const std::string& line : TakeLogged(LogLevel::Info)) {
+    if (line.starts_with("CHttpRequest Send")) requests += SplitOnce(SplitOnce(line, "0x").second, ",").first;
+  }
+  EXPECT_THAT(requests, testing::StartsWith("312678"));
   Quit();
 
   Start();
@@ -123,6 +129,23 @@ TEST_F(Sample, LeavesNoWaitBoxUpWhenNothingMoreWillHappen) {
   Start();
   AwaitButtons();
   EXPECT_EQ(Globe().GetCheckVersionUpdate().szNowVersionNum, "");
+}
+
+TEST_F(Sample, WarnsAndStaysWhenAnAnswerIsMalformed) {
+  Start();
+  AwaitButtons();
+  const auto failToEnter = [this] {
+    Click(Ui(kGuest));
+    ASSERT_TRUE(AwaitBox("Network anomaly"));
+    Press(kConfirm);
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_EQ(Scenes::ActiveName(), "SampleLogin");
+    EXPECT_EQ(TakeLogged(LogLevel::Exception).size(), 1u);
+  };
+  AnswerWith(8, RoomInfoRes{1, INT32_MAX});
+  failToEnter();
+  AnswerWith(7, UserLoginResDef{.szMoney = "much"});
+  failToEnter();
 }
 
 TEST_F(Sample, HoldsBackOneLoginAwardAtMost) {

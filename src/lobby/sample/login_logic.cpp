@@ -108,7 +108,15 @@ void OpenUpdatePage() { PlatformAPI::OpenBrowser(Update().strUpdateUrl); }
 
 void LoginLogicCommand::HandleNetMsg(int msgType, ByteView msg, const std::string&) {
   if (!IsHandled(msgType)) return;
-  Answer answer(msg);
+  try {
+    Take(msgType, Answer(msg));
+  } catch (const FormatError&) {
+    InsideMsgUtil::SendInsideMsg(kSocketError);  // Or the wait box, which has no button, would stay for good.
+    throw;                                       // The mediator must not act on this answer.
+  }
+}
+
+void LoginLogicCommand::Take(int msgType, Answer answer) {
   if (msgType == Request::HANDLE_APP_ACTIVATE) return TakeActivation(answer);
   if (answer.Failed()) return;
   switch (msgType) {

@@ -7,6 +7,8 @@
 
 namespace lobby {
 
+class Answer;
+
 /// Sends the requests and stores the answers.
 class LoginLogicCommand : public Component, public IGameLogicCommand {
  public:
@@ -15,6 +17,7 @@ class LoginLogicCommand : public Component, public IGameLogicCommand {
   void UpdateFiftyMs() override {}
 
  private:
+  void Take(int msgType, Answer answer);
   void SendAccountLogin(const AccountAndDigest& account);
   void TakeAccountLogin(const UserIDPwdLoginResDef& answer);
 
