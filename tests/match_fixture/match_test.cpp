@@ -1,6 +1,7 @@
 #include "tests/match_fixture/match_test.h"
 
 #include <numeric>
+#include <thread>
 
 #include "engine/core/types/json.h"
 #include "engine/io/folders.h"
@@ -13,6 +14,7 @@
 #include "games/shared/loading_layer.h"
 #include "games/snooker/records.h"
 #include "module/module.h"
+#include "net/transport/dispatcher_util.h"
 
 namespace support {
 
@@ -153,6 +155,13 @@ void MatchTest::CutLink() {
   m_loop.Call([this] {
     for (const auto& link : m_server.Links()) link->Close();
   });
+}
+
+void MatchTest::AwaitLostLink() {
+  const auto transport = net::DispatcherUtil::GetDispatcher(GdUtil::GlobalParams().m_strMainKey);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (transport->IsConnect() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  ASSERT_FALSE(transport->IsConnect());
 }
 
 bool MatchTest::IsLinked() { return !m_server.Links().empty(); }

@@ -50,6 +50,12 @@ class MatchTest : private MatchSurroundings, public ContentTest {
   /// How many are left to take, once all that the client has sent has arrived.
   int CountSent(int msgType);
   void CutLink();
+  /// As a server that refuses does. The client's next tick finds both the message and the end of the link.
+  void SayAndHangUp(int msgType, const auto& record) {
+    m_loop.Call([&] { m_server.Links().back()->Send(msgType, record); });
+    CutLink();
+    AwaitLostLink();
+  }
   bool IsLinked();
 
   /// Shoots along a level direction, until the balls rest. Gives the shot's message.
@@ -66,6 +72,7 @@ class MatchTest : private MatchSurroundings, public ContentTest {
 
  private:
   void Synchronize();
+  void AwaitLostLink();
   int Count(int msgType);
 };
 

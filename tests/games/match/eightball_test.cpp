@@ -241,7 +241,8 @@ TEST_F(EightBall, BeingHeldOnAKnownServerReconnectsThereWithoutABox) {
   holder.iServerID = 70;
   data.AddServerInfo(holder);
   data.AddRoomTypeInfo({.iGameID = kEightBall});
-  Say(Message::AUTHEN_RES_MSG, AuthenResDef{.ErrorCode = 1, .ServerID = 7, .CenterServerID = 70});
+  SayAndHangUp(Message::AUTHEN_RES_MSG, AuthenResDef{.ErrorCode = 1, .ServerID = 7, .CenterServerID = 70});
+  RunFor(0.5);
   EXPECT_EQ(TakeSent<AuthenReqDef>(Message::AUTHEN_REQ_MSG).ServerID, 7);
   EXPECT_EQ(Flow().MustQuitType, match::QuitType::QT_NONE);
 }

@@ -251,7 +251,8 @@ void MatchScene::CallBackLoadingFinal() {
 
 void MatchScene::ChangeServer() {
   InsideMsgUtil::SendInsideMsg(GameDefine::CLOSE_CONNECT);
-  m_defaultMsgDispatch->Destroy();
+  // At once: the old server has hung up, and this pump would report that as a failure of the new link.
+  m_defaultMsgDispatch->DestroyNow();
   TakeServerToEnter();
   m_sceneInitInfo->dispatcherInfo = Connection();
   StartDefaultMsgDispatch();
