@@ -7,6 +7,7 @@
 #include "lobby/sample/lobby_scene.h"
 #include "lobby/sample/login_panels.h"
 #include "lobby/sample/login_scene.h"
+#include "lobby/shop/shop_scene.h"
 
 namespace lobby {
 
@@ -24,6 +25,8 @@ void RegisterLobbyTypes() {
   Register<LobbyPanel>("LobbyPanel");
   Register<RoomPanel>("RoomPanel");
   Register<GamePanel>("GamePanel");
+
+  RegisterShopTypes();
 }
 
 }  // namespace lobby

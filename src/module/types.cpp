@@ -34,11 +34,11 @@ void RegisterTypes() {
   physics::RegisterPhysicsTypes();
   games::RegisterGameTypes();
   lua::RegisterLuaTypes();
-  lobby::RegisterLobbyTypes();
   content::RegisterContentTypes();
   platform::RegisterPlatformTypes();
   media::RegisterMediaTypes();
   ui::RegisterUiTypes();
+  lobby::RegisterLobbyTypes();
 }
 
 }  // namespace module

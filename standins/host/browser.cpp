@@ -19,7 +19,7 @@ Browser::Browser() {
   Graphics::KeyboardFocusChanged().Add(this, [this](bool focused) { OnKeyboardFocus(focused); });
 }
 
-void Browser::Open(std::string address) {
+bool Browser::Open(std::string address) {
   std::erase_if(m_openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
 
   // Standard output is kept for the return record.
@@ -31,10 +31,14 @@ void Browser::Open(std::string address) {
   pid_t opener = 0;
   const int error = posix_spawnp(&opener, program.c_str(), &redirection, nullptr, arguments, environ);
   posix_spawn_file_actions_destroy(&redirection);
-  if (error != 0) return Log::Warning("Cannot run {}: {}", program, std::strerror(error));
+  if (error != 0) {
+    Log::Warning("Cannot run {}: {}", program, std::strerror(error));
+    return false;
+  }
 
   m_openers.push_back(opener);
   m_expectedUntil = std::chrono::steady_clock::now() + kLongestLaunch;
+  return true;
 }
 
 void Browser::OnKeyboardFocus(bool focused) {

@@ -12,7 +12,8 @@ class Browser : public Object {
  public:
   Browser();
 
-  void Open(std::string address);
+  /// False when there is no browser to start.
+  bool Open(std::string address);
   bool IsShowingPage() const { return m_showingPage; }
 
  private:

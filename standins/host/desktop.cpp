@@ -49,8 +49,8 @@ Desktop::Desktop(HostOptions options) : m_options(std::move(options)) {
   LoadSettings();
   m_phone.emplace(m_options.startRecord.empty() ? "" : ReadTextFile(m_options.startRecord),
                   [this](const std::string& address) {
-                    if (!m_options.headless) m_browser.Open(address);
-                  });
+                    m_pageSkipped = m_options.headless || !m_browser.Open(address);
+                  }, m_options.purchase);
   OpenDevices();
   WatchScenes();
 }
@@ -98,7 +98,7 @@ std::optional<std::string> Desktop::Run() {
   m_module.Start(m_options.scene);
   for (FramePacer pacer(m_options.speed); !Engine::IsQuitRequested() && !g_interrupted; pacer.Wait()) {
     m_module.RunFrame();
-    m_module.SetInBackground(m_minimised || m_browser.IsShowingPage());
+    m_module.SetInBackground(std::exchange(m_pageSkipped, false) || m_minimised || m_browser.IsShowingPage());
     if (g_screenshotWanted.exchange(false)) SaveScreenshot("asked");
   }
   SaveScreenshot("last");

@@ -29,6 +29,7 @@ class Desktop : public Object {
   module::Module m_module;
   Browser m_browser;
   bool m_minimised = false;
+  bool m_pageSkipped = false;  ///< Without a browser, the player is away for one frame.
   int m_screenshotCount = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include "engine/io/files.h"
 #include "module/module.h"
+#include "standins/host/app_store.h"
 #include "standins/host/prelude.h"
 
 namespace standins {
@@ -18,6 +19,7 @@ struct HostOptions {
   int height = 720;
   bool headless = false;
   bool autoPlay = false;
+  PurchaseOutcome purchase = PurchaseOutcome::Paid;
   int matches = 0;
   double speed = 1;
 };

@@ -50,18 +50,17 @@ void ProvideWhatIsLacking() {
     });
   };
   lacking("com.third.share.ShareManage", "ShareRequest", "offer to share");
-  lacking("com.third.vac.VacManage", "WWVac", "open its store");
-  lacking("com.third.vac.VacManage", "WWVacFinish", "settle the purchase");
   Host::Vibrated().Add(Owner::Nobody(), [] { Log::Info("A phone would now vibrate"); });
 }
 
 }  // namespace
 
-Phone::Phone(std::string startRecord, std::function<void(const std::string&)> openPage)
+Phone::Phone(std::string startRecord, std::function<void(const std::string&)> openPage, PurchaseOutcome purchase)
     : m_startRecord(std::move(startRecord)), m_openPage(std::move(openPage)) {
   ProvideHandOver();
   ProvidePages();
   ProvideFacts();
+  ProvideAppStore(purchase);
   ProvideWhatIsLacking();
 }
 

@@ -1,7 +1,7 @@
 // The host app's side of the bridge: the methods that the module calls on a phone, answered as well as a desktop can.
 #pragma once
 
-#include "standins/host/prelude.h"
+#include "standins/host/app_store.h"
 
 namespace standins {
 
@@ -11,7 +11,7 @@ class Phone {
   static constexpr char kAppVersion[] = "1.0.0";
 
   /// `openPage` is given only http and https addresses.
-  Phone(std::string startRecord, std::function<void(const std::string&)> openPage);
+  Phone(std::string startRecord, std::function<void(const std::string&)> openPage, PurchaseOutcome purchase = PurchaseOutcome::Paid);
 
   /// The first that the module handed back. It also asks the engine to quit.
   const std::optional<std::string>& ReturnRecord() const { return m_returnRecord; }

@@ -23,6 +23,7 @@ struct Account {
   std::string avatarUrl;
   bool female = false;
   int64_t coins = 0;
+  int64_t diamonds = 0;
   int experience = 0;
   int wins = 0;
   int matches = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/text/strings.h"
 #include "standins/server/content/content_files.h"
 #include "standins/server/game/sessions.h"
+#include "standins/server/web/shop.h"
 
 namespace standins {
 namespace {
@@ -57,6 +58,8 @@ void SetFaults(Servers& servers, const std::vector<std::string>& texts) {
                                             switches.Number("files:throttle")});
   servers.Shared<Sessions>().SetFaults({switches.Number("session:refuse"), switches.Number("session:kick"),
                                         switches.Number("session:redirect"), switches.Number("session:slot")});
+  servers.Shared<Shop>().SetFaults(
+      {switches.Number("shop:order"), switches.Number("shop:relay"), switches.Flag("shop:delay")});
   servers.login.SetForcedResult(switches.Number("login:result"));
   servers.webMessages.SetForcedResult(switches.Number("web:result"));
   switches.RequireNoneLeft();

@@ -11,6 +11,7 @@ inline constexpr char kFaultHelp[] =
     "  session: refuse=CODE, kick=RESULT, redirect=PORT, slot=COINS\n"
     "  login, backup, web, dns, content: stall, drop, split, junk, status=N\n"
     "  login, web: result=N\n"
+    "  shop: order=RESULT, relay=STATUS, delay\n"
     "  files: missing, blank, fail-once, stall, corrupt, throttle=BYTES_A_SECOND, only=PART_OF_PATH";
 
 /// Sets exactly these faults, each like "game:split" or "login:status=500". Throws Error for one that it does not know.

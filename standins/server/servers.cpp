@@ -6,6 +6,7 @@
 #include "engine/core/codec/encoding.h"
 #include "engine/io/deployment.h"
 #include "lobby/settings.h"
+#include "lobby/shop/refule_point.h"
 #include "net/http/settings.h"
 #include "platform/web/object_store.h"
 #include "standins/server/content/avatars.h"
@@ -18,6 +19,8 @@
 #include "standins/server/login/sign_in.h"
 #include "standins/server/referee/match_referee.h"
 #include "standins/server/resolver.h"
+#include "standins/server/web/shop.h"
+#include "standins/store_receipt.h"
 
 namespace standins {
 namespace {
@@ -33,6 +36,7 @@ void AddFeatures(Servers& servers) {
   AddPrivateRooms(servers);
   AddLobby(servers);
   AddSignIn(servers);
+  AddShop(servers);
 }
 
 }  // namespace
@@ -83,6 +87,8 @@ Path Servers::WriteDeployment(const Path& folder) const {
       {settings::kResolverEndpoint, dns.Url()},
       {settings::kResolverKey, options.resolverKey},
       {settings::kResolverAccount, options.resolverAccount},
+      {lobby::RefulePoint::kPackageIdSetting, kPackageId},
+      {kReceiptKeySetting, options.receiptKey},
       {"share.webAddress", "https://billiards.example/"},
       {"share.store.linkAddress", "https://link.billiards.example/"},
       {"share.official.linkAddress", "https://link.billiards.example/"},

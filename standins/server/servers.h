@@ -29,6 +29,7 @@ struct ServerOptions {
   std::string signingKey = RandomKey(18);
   std::string resolverKey = RandomKey(8);
   std::string resolverAccount = "1";
+  std::string receiptKey = RandomKey(32);
   std::string storeKeyId = RandomKey(24);
   std::string storeSecret = RandomKey(30);
 };

@@ -1,6 +1,7 @@
 #include "standins/server/start_records.h"
 
 #include "engine/core/types/json.h"
+#include "lobby/shop/refule_point.h"
 #include "standins/server/content/content_files.h"
 #include "standins/server/game/private_rooms.h"
 #include "standins/server/game/rooms.h"
@@ -29,6 +30,7 @@ std::string StartRecord(Servers& servers, const Account& account, const Room& ro
       {"szHeadUrl", account.avatarUrl},
       {"iSexType", account.female ? 1 : 0},
       {"liMoney", account.coins},
+      {"iGemValue", account.diamonds},
       {"iShowAlmsMoney", kReliefBelow},
       {"iRemainReliefTimes", account.reliefsLeft},
       {"szHttpUrl", servers.LoginUrl()},
@@ -47,6 +49,12 @@ std::string StartRecord(Servers& servers, int userId, int gameId) {
   });
 }
 
+std::string StoreStartRecord(Servers& servers, int userId) {
+  auto record = FromValue<ValueMap>(ParseJson(StartRecord(servers, userId, kLobby)));
+  record.push_back({"iAgentID", lobby::RefulePoint::kStoreAgents[0]});
+  return ToJson(record);
+}
+
 void WriteStartRecords(Servers& servers, const Path& folder) {
   constexpr std::pair<const char*, int> kGames[] = {{"lobby", kLobby},
                                                     {"eightball", kEightBall},
@@ -59,6 +67,7 @@ void WriteStartRecords(Servers& servers, const Path& folder) {
                     StartRecord(servers, Accounts::kFirstId + player, gameId), FileAccess::OwnerOnly);
     }
   }
+  WriteTextFile(folder / "store_1.json", StoreStartRecord(servers, Accounts::kFirstId), FileAccess::OwnerOnly);
 }
 
 void WriteDemoLogin(Servers& servers, const Path& folder) {

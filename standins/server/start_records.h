@@ -19,7 +19,10 @@ std::string StartRecord(Servers& servers, const Account& account, const Room& ro
 /// demo account opens one, and any other joins the first that was opened.
 std::string StartRecord(Servers& servers, int userId, int gameId);
 
-/// "<game>_<n>.json" for lobby, eightball, private, snooker and slot, and for the demo accounts from 1.
+/// The lobby's, from an app that sells through the store.
+std::string StoreStartRecord(Servers& servers, int userId);
+
+/// "store_1.json", and "<game>_<n>.json" for lobby, eightball, private, snooker and slot, and for the demo accounts from 1.
 void WriteStartRecords(Servers& servers, const Path& folder);
 
 /// "demo_login.txt": what to type into the login screens as the first demo account.

@@ -7,8 +7,16 @@
 
 namespace ui {
 
-/// On the root of a row or a cell: names the Lua instance that fills it.
-class LuaUpdateViewsHolder : public Component {
+/// On the root of a row or a cell: fills it.
+class ViewsFiller : public Component {
+ public:
+  virtual void Init() {}
+  virtual void OnCreateViewsHolder(ViewsHolder& holder) const = 0;
+  virtual void OnUpdateViewsHolder(ViewsHolder& holder) const = 0;
+};
+
+/// Names the Lua instance that does so.
+class LuaUpdateViewsHolder : public ViewsFiller {
  public:
   using HandleViewsHolder = std::function<void(std::shared_ptr<lua::LuaTable>, ViewsHolder&)>;
 
@@ -16,9 +24,9 @@ class LuaUpdateViewsHolder : public Component {
   std::shared_ptr<lua::LuaTable> Table;
 
   /// Takes the actor's instance, and its two functions as they are now.
-  void Init();
-  void OnCreateViewsHolder(ViewsHolder& holder) const;
-  void OnUpdateViewsHolder(ViewsHolder& holder) const;
+  void Init() override;
+  void OnCreateViewsHolder(ViewsHolder& holder) const override;
+  void OnUpdateViewsHolder(ViewsHolder& holder) const override;
 
   static void Describe(Type<LuaUpdateViewsHolder>& type);
 
@@ -26,11 +34,11 @@ class LuaUpdateViewsHolder : public Component {
   HandleViewsHolder onCreateViewsHolder, onUpdateViewsHolder;
 };
 
-/// A row or a cell that its LuaUpdateViewsHolder fills. Making one without that throws.
+/// A row or a cell that its ViewsFiller fills. Making one without that throws.
 template <class Holder>
 class LuaFilled : public Holder {
  public:
-  Ref<LuaUpdateViewsHolder> LuaViewsHolder;
+  Ref<ViewsFiller> LuaViewsHolder;
 
   void CreateViews() {
     if (LuaViewsHolder) LuaViewsHolder->OnCreateViewsHolder(*this);
@@ -49,7 +57,7 @@ class LuaFilled : public Holder {
  private:
   void CollectViews() override {
     Holder::CollectViews();
-    LuaViewsHolder = this->root->template At<LuaUpdateViewsHolder>(".");
+    LuaViewsHolder = this->root->template At<ViewsFiller>(".");
     LuaViewsHolder->Init();
     CreateViews();
   }

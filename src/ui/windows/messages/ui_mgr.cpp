@@ -23,14 +23,19 @@ void UIMgr::ShowCloseMsgBox(std::string content, Answer okCb, Answer closeFn) {
 
 void UIMgr::ShowTips(std::string content, int seconds) {
   CloseTips();
-  WindowManager::Get()->ShowWindowAsync(kTipWindow, [content = std::move(content), seconds](Ref<BaseWindow> window) {
+  WindowManager::Get()->ShowWindowAsync(kTipWindow, [=, this, closings = m_tipClosings](Ref<BaseWindow> window) {
+    // A tip that was closed while its window loaded must not appear afterwards.
+    window->ShowPrecondition = closings == m_tipClosings;
     const Ref<LightMsgWindow> tip = window.As<LightMsgWindow>();
     tip->SetInfo(content);
     tip->SetShowTime(seconds);
   });
 }
 
-void UIMgr::CloseTips() { WindowManager::Get()->HideWindow(kTipWindow); }
+void UIMgr::CloseTips() {
+  ++m_tipClosings;
+  WindowManager::Get()->HideWindow(kTipWindow);
+}
 
 void UIMgr::Describe(Type<UIMgr>& type) {
   type.Static("Get", &Get)

@@ -21,6 +21,9 @@ class UIMgr : public Object {
   void CloseTips();
 
   static void Describe(Type<UIMgr>& type);
+
+ private:
+  uint32_t m_tipClosings = 0;
 };
 
 }  // namespace ui
