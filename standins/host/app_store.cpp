@@ -15,7 +15,8 @@ std::string AnswerTo(const Value& request, PurchaseOutcome outcome) {
   if (outcome == PurchaseOutcome::Garbled) return "The store is out of order";
   const std::string data = ToJson(ValueMap{{"orderId", request["order_id"]}, {"productId", request["product_id"]}});
   const std::string key = outcome == PurchaseOutcome::Forged ? "forged" : Deployment::Get(kReceiptKeySetting);
-  return "1|" + ToJson(ValueMap{{"orderId", request["order_id"]}, {"originalJson", data}, {"signature", SignReceipt(key, data)}});
+  return "1|" + ToJson(ValueMap{
+                    {"orderId", request["order_id"]}, {"originalJson", data}, {"signature", SignReceipt(key, data)}});
 }
 
 }  // namespace
@@ -24,7 +25,8 @@ void ProvideAppStore(PurchaseOutcome outcome) {
   Host::Provide(kStore, "WWVac", [outcome](Arguments arguments) {
     if (arguments.size() < 2) throw HostError("WWVac needs a type and a request");
     const Value request = ParseJson(FromValue<std::string>(arguments[1]));
-    if (outcome != PurchaseOutcome::Silent) Host::Send("RefuelAdapter", "CallBackRefuelResult", AnswerTo(request, outcome));
+    if (outcome != PurchaseOutcome::Silent)
+      Host::Send("RefuelAdapter", "CallBackRefuelResult", AnswerTo(request, outcome));
     return Value();
   });
   Host::Provide(kStore, "WWVacFinish", [](Arguments) {

@@ -47,10 +47,10 @@ class FramePacer {
 
 Desktop::Desktop(HostOptions options) : m_options(std::move(options)) {
   LoadSettings();
-  m_phone.emplace(m_options.startRecord.empty() ? "" : ReadTextFile(m_options.startRecord),
-                  [this](const std::string& address) {
-                    m_pageSkipped = m_options.headless || !m_browser.Open(address);
-                  }, m_options.purchase);
+  m_phone.emplace(
+      m_options.startRecord.empty() ? "" : ReadTextFile(m_options.startRecord),
+      [this](const std::string& address) { m_pageSkipped = m_options.headless || !m_browser.Open(address); },
+      m_options.purchase);
   OpenDevices();
   WatchScenes();
 }

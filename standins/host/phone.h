@@ -11,7 +11,8 @@ class Phone {
   static constexpr char kAppVersion[] = "1.0.0";
 
   /// `openPage` is given only http and https addresses.
-  Phone(std::string startRecord, std::function<void(const std::string&)> openPage, PurchaseOutcome purchase = PurchaseOutcome::Paid);
+  Phone(std::string startRecord, std::function<void(const std::string&)> openPage,
+        PurchaseOutcome purchase = PurchaseOutcome::Paid);
 
   /// The first that the module handed back. It also asks the engine to quit.
   const std::optional<std::string>& ReturnRecord() const { return m_returnRecord; }

@@ -22,7 +22,8 @@ std::string StartRecord(Servers& servers, int userId, int gameId);
 /// The lobby's, from an app that sells through the store.
 std::string StoreStartRecord(Servers& servers, int userId);
 
-/// "store_1.json", and "<game>_<n>.json" for lobby, eightball, private, snooker and slot, and for the demo accounts from 1.
+/// "store_1.json", and "<game>_<n>.json" for lobby, eightball, private, snooker and slot, and for the demo accounts
+/// from 1.
 void WriteStartRecords(Servers& servers, const Path& folder);
 
 /// "demo_login.txt": what to type into the login screens as the first demo account.

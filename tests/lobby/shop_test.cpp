@@ -1,10 +1,10 @@
+#include "standins/server/web/shop.h"
 #include "engine/host/host.h"
 #include "engine/io/web_request.h"
 #include "framework/config/agent_profiles.h"
 #include "framework/start/g_app_info.h"
 #include "lobby/shop/mall_window.h"
 #include "lobby/shop/refuel_adapter.h"
-#include "standins/server/web/shop.h"
 #include "tests/lobby/lobby_fixture.h"
 #include "ui/windows/messages/message_windows.h"
 #include "ui/windows/window_manager.h"
@@ -39,12 +39,15 @@ class Shop : public ServedTest {
       m_coinsWhenSettled.push_back(Account().coins);
       return Value();
     });
-    EventAggregator::Get().SubscriblePropChange(Owner::Nobody(), [this](auto& change) { m_credits.push_back(change.addNum); });
+    EventAggregator::Get().SubscriblePropChange(Owner::Nobody(),
+                                                [this](auto& change) { m_credits.push_back(change.addNum); });
     ASSERT_TRUE(Await([] { return Shows(kMall) && Mall()->tressa->RowCount() > 0; }));
     RunFor(0.5);
   }
 
-  static bool Shows(const char* window) { return ui::WindowManager::Get() && ui::WindowManager::Get()->IsActiveWindow(window); }
+  static bool Shows(const char* window) {
+    return ui::WindowManager::Get() && ui::WindowManager::Get()->IsActiveWindow(window);
+  }
   static Ref<MallWindow> Mall() { return ui::WindowManager::Get()->FindWindow(kMall).As<MallWindow>(); }
   static Ref<SceneObject> Part(const char* window, const std::string& path) {
     return ui::WindowManager::Get()->FindWindow(window)->At("Panel/Body/" + path);
@@ -106,7 +109,8 @@ class Shop : public ServedTest {
   /// The result of a store purchase of that pack.
   int Refuel() {
     std::optional<int> result;
-    RefuelAdapter::Get()->StartRefuel({103, "test", GOOGLE_PALY, "product"}, [&](int code, auto&, auto*) { result = code; });
+    RefuelAdapter::Get()->StartRefuel({103, "test", GOOGLE_PALY, "product"},
+                                      [&](int code, auto&, auto*) { result = code; });
     RefuelAdapter::Get()->StartRefuel({}, [](int, auto&, auto*) { ADD_FAILURE() << "two purchases at once"; });
     EXPECT_TRUE(AwaitLong([&] { return result.has_value(); }));
     return result.value_or(0);
@@ -227,8 +231,9 @@ TEST_F(Shop, NoBadAnswerOfTheHostIsASuccess) {
     standins::ProvideAppStore(outcome);
     EXPECT_EQ(Refuel(), -3);
   }
-  for (const char* text : {"1", "x|{}", "1|", "2|[]", R"(1|{"orderId":"7","originalJson":3,"signature":"s"})",
-                           R"(3|{"signature":"secret"})", R"(1|{"orderId":"a&b=c","originalJson":"","signature":""})"}) {
+  for (const char* text :
+       {"1", "x|{}", "1|", "2|[]", R"(1|{"orderId":"7","originalJson":3,"signature":"s"})",
+        R"(3|{"signature":"secret"})", R"(1|{"orderId":"a&b=c","originalJson":"","signature":""})"}) {
     Host::Provide(kStoreClass, "WWVac", [text](Arguments) {
       Host::Send("RefuelAdapter", "CallBackRefuelResult", text);
       return Value();
@@ -268,7 +273,8 @@ TEST_F(Shop, TheListFollowsTheCatalogue) {
   ASSERT_TRUE(Await([&] { return m_servers.web.Requests().size() == 2; }));
   RunFor(0.5);
 
-  Reload(R"({"1001":[{"product_id":"x","cost":1},7,{"product_id":1,"cost":1500},{"product_id":2,"cost":1,"awards":3}]})");
+  Reload(
+      R"({"1001":[{"product_id":"x","cost":1},7,{"product_id":1,"cost":1500},{"product_id":2,"cost":1,"awards":3}]})");
   ASSERT_EQ(Mall()->tressa->RowCount(), 1);
   EXPECT_EQ(Read(Cell(0, 0)->At("Amount")), "1");
   EXPECT_EQ(Read(Cell(0, 0)->At("Buy/Text")), "₱1.5K");
@@ -288,8 +294,9 @@ TEST_F(Shop, TheChargeMethodFollowsTheAgentAndTheBonuses) {
     std::vector<int32_t> codes;
     ChargeAdditionRate expected;
   };
-  const Case cases[] = {{110'000, false, {3, 1}, {1, 10}}, {410'000, true, {1, 3}, {3, 20}}, {110'000, false, {3}, {1, 0}},
-                        {110'000, true, {1, 5, 4}, {4, 0}}, {10'000, false, {4, 1}, {1, 10}}, {10'000, false, {}, {3, 0}}};
+  const Case cases[] = {{110'000, false, {3, 1}, {1, 10}}, {410'000, true, {1, 3}, {3, 20}},
+                        {110'000, false, {3}, {1, 0}},     {110'000, true, {1, 5, 4}, {4, 0}},
+                        {10'000, false, {4, 1}, {1, 10}},  {10'000, false, {}, {3, 0}}};
   int id = 0;
   for (const Case& row : cases) {
     AgentProfiles::GetAgentInfo().m_iAgentID = row.agent;

@@ -147,8 +147,9 @@ void MallData::ShowOrderDetailsWindow(Value parameters, std::function<void()> us
 
 void MallData::ShowOrderPromptWindow() {
   // The record is dropped before the window has loaded, hence the copy.
-  ui::WindowManager::Get()->ShowWindowAsync(
-      kPromptWindow, [order = tJumpRefuelInfo](Ref<ui::BaseWindow> window) { window.As<OrderPrompt>()->SetData(order); });
+  ui::WindowManager::Get()->ShowWindowAsync(kPromptWindow, [order = tJumpRefuelInfo](Ref<ui::BaseWindow> window) {
+    window.As<OrderPrompt>()->SetData(order);
+  });
 }
 
 void MallData::Describe(Type<MallData>& type) {

@@ -103,8 +103,9 @@ void MallWindow::OnRefuelAdapterCallBack(const Pack& pack, bool bContinueGuide, 
   if (!award) return;
   EventAggregator::Get().PublishPropChange({award->propId, award->propNum});
   const auto close = WhileAlive([this] { BtnClose(); });
-  UIMgr::Get().ShowCloseMsgBox(award->propId == kDiamondProp ? fmt::format("Successfully add {} diamonds.", award->propNum)
-                                                             : fmt::format("Successfully add {} golds.", award->propNum),
+  UIMgr::Get().ShowCloseMsgBox(award->propId == kDiamondProp
+                                   ? fmt::format("Successfully add {} diamonds.", award->propNum)
+                                   : fmt::format("Successfully add {} golds.", award->propNum),
                                close, close);
   EventAggregator::Get().Publish(EventKeys::KeyUpdatePropDisplay);
 }

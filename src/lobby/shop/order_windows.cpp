@@ -78,9 +78,13 @@ void OrderPrompt::OnDisable() {
 void OrderPrompt::ShowContent(int content) {
   StopRefresh();
   const bool asking = content == kAsking;
-  const std::pair<Component*, bool> parts[] = {
-      {&*txtPaySuccess, content == kPaid}, {&*txtNoResult, content == kNoResult},
-      {&*txtTips1, asking}, {&*txtTips2, !asking}, {&*btnUnComplete, asking}, {&*btnComplete, asking}, {&*btnClose, !asking}};
+  const std::pair<Component*, bool> parts[] = {{&*txtPaySuccess, content == kPaid},
+                                               {&*txtNoResult, content == kNoResult},
+                                               {&*txtTips1, asking},
+                                               {&*txtTips2, !asking},
+                                               {&*btnUnComplete, asking},
+                                               {&*btnComplete, asking},
+                                               {&*btnClose, !asking}};
   for (const auto& [part, shown] : parts) part->GetObject().SetActive(shown);
 }
 

@@ -74,8 +74,9 @@ void StartWebOrder(const OrderRequest& request, ValueMap notes, Owner owner,
     if (!page || page->empty()) return done(Malformed());
 
     ValueMap record = notes;
-    std::ranges::copy_if(*order.If<ValueMap>(), std::back_inserter(record),
-                         [&](const ValueEntry& entry) { return std::ranges::count(notes, entry.key, &ValueEntry::key) == 0; });
+    std::ranges::copy_if(*order.If<ValueMap>(), std::back_inserter(record), [&](const ValueEntry& entry) {
+      return std::ranges::count(notes, entry.key, &ValueEntry::key) == 0;
+    });
     MallData::Get().tJumpRefuelInfo = std::move(record);
     PlatformAPI::OpenBrowser(*page);
     done(result);

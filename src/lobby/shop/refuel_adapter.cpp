@@ -95,7 +95,8 @@ void RefuelAdapter::SendRefuelData(const std::string& purchaseData, const std::s
   const std::string address = fmt::format("{}?orderNo={}&purchaseData={}&dataSignature={}", Server::vac_url(),
                                           encode(mStrOrderNo), encode(purchaseData), encode(signature));
   const auto relayed = [this](const WebResult& result, ByteReader*) {
-    if (result.iResult != 0) return ErrorExit(kStoreFailed, fmt::format("failed to submit top up data{}", result.iResult));
+    if (result.iResult != 0)
+      return ErrorExit(kStoreFailed, fmt::format("failed to submit top up data{}", result.iResult));
     // The server has the receipt, so the order is polled whatever the host makes of this.
     Guarded("settling a purchase", [] { PlatformAPI::WWVacFinish(kStorePurchase); });
     StartRefreshOrder();

@@ -12,10 +12,10 @@ struct PricePoint {
   std::string_view suffix;
 };
 
-constexpr PricePoint GOLD_REFULE_POINT[] = {
-    {5, "jb.gold0016"},   {10, "jb.gold0024"}, {15, "jb.gold001"},  {20, "jb.gold0028"},
-    {29, "jb.gold002"},   {49, "jb.gold0025"}, {99, "jb.gold003"},  {149, "jb.gold0026"},
-    {199, "jb.gold0027"}, {299, "jb.gold004"}, {499, "jb.gold005"}, {999, "jb.gold006"}};
+constexpr PricePoint GOLD_REFULE_POINT[] = {{5, "jb.gold0016"},  {10, "jb.gold0024"},  {15, "jb.gold001"},
+                                            {20, "jb.gold0028"}, {29, "jb.gold002"},   {49, "jb.gold0025"},
+                                            {99, "jb.gold003"},  {149, "jb.gold0026"}, {199, "jb.gold0027"},
+                                            {299, "jb.gold004"}, {499, "jb.gold005"},  {999, "jb.gold006"}};
 constexpr PricePoint DIAMOND_REFULE_POINT[] = {{15, "jb.gold0017"},  {29, "jb.gold0018"},  {99, "jb.gold0019"},
                                                {299, "jb.gold0020"}, {499, "jb.gold0021"}, {999, "jb.gold0022"}};
 

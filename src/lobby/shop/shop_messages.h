@@ -83,8 +83,9 @@ struct RefuelQueryOrderStatusRes {
 
   /// The first award of gold or diamonds, or null.
   const InfullAward* FirstCurrency() const {
-    const auto found = std::ranges::find_if(
-        infullAwardList, [](const InfullAward& award) { return award.propId == kGoldProp || award.propId == kDiamondProp; });
+    const auto found = std::ranges::find_if(infullAwardList, [](const InfullAward& award) {
+      return award.propId == kGoldProp || award.propId == kDiamondProp;
+    });
     return found == infullAwardList.end() ? nullptr : &*found;
   }
 };

@@ -18,10 +18,10 @@ constexpr int kSeeOther = 303, kForbidden = 403, kNotFound = 404;
 constexpr std::string_view kOrderPath = "/order/pay/";
 
 constexpr Product kProducts[] = {
-    {101, kGold, 15, 20'000, 0},     {102, kGold, 49, 70'000, 5},      {103, kGold, 99, 150'000, 10},
-    {104, kGold, 299, 500'000, 15},  {105, kGold, 499, 900'000, 20},   {106, kGold, 999, 2'000'000, 30},
-    {201, kDiamonds, 15, 30, 0},     {202, kDiamonds, 29, 60, 0},      {203, kDiamonds, 99, 220, 10},
-    {204, kDiamonds, 299, 700, 15},  {205, kDiamonds, 499, 1250, 20},  {206, kDiamonds, 999, 2800, 30}};
+    {101, kGold, 15, 20'000, 0},    {102, kGold, 49, 70'000, 5},     {103, kGold, 99, 150'000, 10},
+    {104, kGold, 299, 500'000, 15}, {105, kGold, 499, 900'000, 20},  {106, kGold, 999, 2'000'000, 30},
+    {201, kDiamonds, 15, 30, 0},    {202, kDiamonds, 29, 60, 0},     {203, kDiamonds, 99, 220, 10},
+    {204, kDiamonds, 299, 700, 15}, {205, kDiamonds, 499, 1250, 20}, {206, kDiamonds, 999, 2800, 30}};
 
 const Product* FindProduct(int id) {
   const auto found = std::ranges::find(kProducts, id, &Product::id);
@@ -120,8 +120,9 @@ Bytes Shop::CreateOrder(const SignedRequest& request) {
     throw Refusal(m_faults.orderResult, "Web orders are closed at the moment.");
   }
   const std::string number = Open(account, *product, wanted.iType);
-  return Framed(ValueMap{
-      {"order_no", number}, {"vendor", wanted.iType}, {"extra_data", ToJson(ValueMap{{"requestUrl", PageOf(number)}})}});
+  return Framed(ValueMap{{"order_no", number},
+                         {"vendor", wanted.iType},
+                         {"extra_data", ToJson(ValueMap{{"requestUrl", PageOf(number)}})}});
 }
 
 Bytes Shop::ReportOrder(const SignedRequest& request) {
@@ -146,7 +147,8 @@ HttpReply Shop::TakeReceipt(const HttpRequest& request) {
   if (m_faults.relayStatus != 0) return {"fault", m_faults.relayStatus};
   const std::string number = request.Parameter("orderNo"), data = request.Parameter("purchaseData");
   const std::string signature = SignReceipt(m_servers.options.receiptKey, data);
-  if (!SecretsEqual(ToBytes(signature), ToBytes(request.Parameter("dataSignature")))) return {"bad signature", kForbidden};
+  if (!SecretsEqual(ToBytes(signature), ToBytes(request.Parameter("dataSignature"))))
+    return {"bad signature", kForbidden};
   Order* order = Find(number, GOOGLE_PALY);
   if (!order || ParseJson(data)["orderId"] != Value(number)) return {"no such order", kNotFound};
   Pay(*order);
@@ -160,8 +162,10 @@ HttpReply Shop::ShowOrderPage(const HttpRequest& request) {
     if (request.Parameter("answer") == "decline") order->state = kDeclined;
     Pay(*order);
   }
-  const std::string goods = fmt::format("<p>{} {} for ₱{}<p>", order->Award(), CurrencyOf(*order->product), order->product->cost);
-  if (order->state != kUnpaid) return Page(order->state == kPaid ? "Paid" : "Declined", goods + "You can return to the game.");
+  const std::string goods =
+      fmt::format("<p>{} {} for ₱{}<p>", order->Award(), CurrencyOf(*order->product), order->product->cost);
+  if (order->state != kUnpaid)
+    return Page(order->state == kPaid ? "Paid" : "Declined", goods + "You can return to the game.");
   return Page("Your order", goods + PostButton("answer=pay", "Pay") + PostButton("answer=decline", "Decline"));
 }
 
