@@ -4,23 +4,11 @@
 #include "framework/config/server_profiles.h"
 #include "framework/models/gd_util.h"
 #include "framework/state/globe_data.h"
-#include "net/login/envelope.h"
 
 namespace lobby {
 
 void UseProfileLoginServer() {
   GdUtil::GlobalParams().SetGameInfo(ServerProfiles::GetHttpURL(), ServerProfiles::GetHttpURLBak());
-}
-
-DispatcherInfo LoginServerTransport() {
-  const FactoryGlobalParams& params = GdUtil::GlobalParams();
-  return {.m_type = DispathcerType::HTTP,
-          .m_dispatcherKey = params.m_strHttpKey,
-          .m_strURL = params.m_strUrl,
-          .m_strBakURL = params.m_strBakUrl,
-          .m_dicDPlusIP = ServerProfiles::GetDNSInfo(),
-          .m_aesDec = std::make_shared<HttpAesDec>(),
-          .m_logicDataBale = std::make_shared<HttpLogicDataPack>()};
 }
 
 Answer::Answer(ByteView reply) : m_reader(reply) {

@@ -1,6 +1,7 @@
 // What every scene that talks to the login server needs: the transport, and the reading of its answers.
 #pragma once
 
+#include "framework/scene/login_transport.h"
 #include "framework/scene/scene_init_info.h"
 #include "lobby/prelude.h"
 #include "net/login/base_http_send_msg.h"
@@ -12,8 +13,6 @@ inline constexpr int64_t kNoMoneyLimit = 999'999'999'999'999;
 
 /// Gives the active scene's parameters the addresses of the server profile.
 void UseProfileLoginServer();
-/// To the addresses in the active scene's parameters.
-DispatcherInfo LoginServerTransport();
 
 /// One reply, read from front to back. Whatever is cut short throws FormatError.
 class Answer {

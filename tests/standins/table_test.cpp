@@ -1,6 +1,7 @@
 // The game server's sessions and tables, message by message.
 
 #include "games/eightball/private_room_records.h"
+#include "games/snooker/records.h"
 #include "net/socket/frames.h"
 #include "net/socket/tcp_connection.h"
 #include "standins/server/game/private_rooms.h"
@@ -73,11 +74,18 @@ class Client {
         const int type = LogicDataPack().UnPack(*message);
         if (type == Message::NETWORK_TEST_MSG) return heard;
         heard.push_back(Summary(type, *message));
+        m_last[type] = ToBytes(*message);
       }
       const size_t count = Receive(buffer);
       if (count == 0) return heard.push_back("closed"), heard;
       m_frames.PushData(ByteView(buffer).first(count));
     }
+  }
+
+  /// The latest of that type among those heard.
+  template <class T>
+  T Last(int type) const {
+    return XConvert::ToObject<T>(m_last.at(type));
   }
 
  private:
@@ -88,6 +96,7 @@ class Client {
 
   TcpConnection m_connection;
   DataPackDefault m_frames;
+  std::map<int, Bytes> m_last;
 };
 
 /// Passes each shot to the other player.
@@ -120,16 +129,16 @@ class GameTable : public support::EngineTest {
     return client;
   }
 
-  std::unique_ptr<Client> Seated(int user) {
-    auto client = LogIn(user);
+  std::unique_ptr<Client> Seated(int user, int game = kEightBall) {
+    auto client = LogIn(user, game);
     client->Send(Message::GAME_SIT_DOWN_REQ_MSG, GameSitDownReqDef());
     client->Heard();
     return client;
   }
 
-  void StartMatch() {
-    alex = Seated(kAlex);
-    mira = Seated(kMira);
+  void StartMatch(int game = kEightBall) {
+    alex = Seated(kAlex, game);
+    mira = Seated(kMira, game);
     for (Client* client : {alex.get(), mira.get()}) {
       client->Send(Message::GAME_READY_REQ_MSG);
       client->Heard();
@@ -228,12 +237,74 @@ TEST_F(GameTable, RefusesKicksAndRedirectsWhenTold) {
   }
 }
 
-class PrivateTable : public GameTable {
+/// With the games' own referees. Alex breaks.
+class RefereedTable : public GameTable {
  protected:
-  PrivateTable() {
+  using Game = match::MatchMessage;
+
+  RefereedTable() {
     servers.loop.Call([&] { AddReferees(servers); });
   }
+};
 
+TEST_F(RefereedTable, RelaysOnlyWhatTheShooterSendsUnderTheirOwnSeat) {
+  for (const auto& [game, seat] : {std::pair<int, int8_t>{kEightBall, 1}, {kSnooker, 0}}) {
+    StartMatch(game);
+    const int8_t otherSeat = seat + 1;
+    mira->Send(Game::kMoveStick, match::MoveStickInfoDef{.cTableNumExtra = otherSeat});
+    mira->Send(Game::kMoveStick, match::MoveStickInfoDef{.cTableNumExtra = seat});
+    mira->Heard();
+    alex->Send(Game::kMoveStick, match::MoveStickInfoDef{.cTableNumExtra = otherSeat});
+    // The test panel's two.
+    alex->Send(Game::kHitReq, match::HitReqDef{});
+    alex->Send(Game::kHitResult, match::HitResultInfoDef{.cFirstHitIndex = -1});
+    alex->Send(Game::kHitReq, match::HitReqDef{.cTableNumExtra = seat, .fPowerPercent = 1});
+    EXPECT_THAT(alex->Heard(), IsEmpty());
+    EXPECT_THAT(mira->Heard(), ElementsAre("40980"));
+
+    alex->Send(Message::GAME_LEAVE_TABLE_REQ_MSG, PlayerLeaveTableReqDef());
+    EXPECT_THAT(alex->Heard(), ElementsAre("40992", "leave 0"));
+    HangUp(alex);
+    HangUp(mira);
+  }
+}
+
+TEST_F(RefereedTable, ATimeOutCountsOnceAndTheThirdLoses) {
+  using namespace games::eightball;
+  StartMatch();
+  for (const int8_t shooter : {1, 2, 1, 2, 1}) {
+    const auto turn = alex->Last<EB_HitServerDef>(Game::kHitServer);
+    EXPECT_EQ(std::pair(turn.cTableNumExtra, turn.cWhiteBallState), std::pair(shooter, int8_t{1}));
+    for (int8_t seat = 1; Client * client : {alex.get(), mira.get()}) {
+      client->Send(Game::kTimeOut, EB_HitTimeOutDef{{}, seat++, shooter});
+      client->Heard();
+    }
+    alex->Heard();
+  }
+  const auto result = alex->Last<EB_GameResultServerDef>(Game::kGameResult);
+  EXPECT_EQ(std::tuple(result.cWinPos, result.cLossType, result.cEndWithFoul), std::tuple(2, 4, 1));
+  EXPECT_THAT(result.liMoneyResult, ElementsAre(-100, 100));
+}
+
+TEST_F(RefereedTable, ATurnThatNobodyReportsOnIsEndedByTheServer) {
+  StartMatch();
+  Clock::Advance(61);
+  ASSERT_TRUE(AwaitOutside([&] { return !alex->Heard().empty(); }));
+  const auto turn = alex->Last<games::eightball::EB_HitServerDef>(Game::kHitServer);
+  EXPECT_EQ(std::tuple(turn.cTableNumExtra, turn.cHitState), std::tuple(2, 1));
+}
+
+TEST_F(RefereedTable, AConcessionIsAnnouncedAndExplained) {
+  using namespace games::snooker;
+  StartMatch(kSnooker);
+  mira->Send(SNK_FactoryMessage::SNK_PLAYER_SURRENDER_MSG, SNK_PlayerSurrenderDef{{}, 1});
+  EXPECT_THAT(mira->Heard(), ElementsAre("40985", "40992"));
+  const auto result = mira->Last<SNK_GameResultServerDef>(Game::kGameResult);
+  EXPECT_EQ(std::tuple(result.cWinPos, result.cLossType, result.cEndWithFoul), std::tuple(0, 3, 1));
+}
+
+class PrivateTable : public RefereedTable {
+ protected:
   /// With a code it joins, and otherwise it creates.
   std::unique_ptr<Client> Ask(int user, int code, std::string rules = {}) {
     auto client = std::make_unique<Client>(servers.game.Port());

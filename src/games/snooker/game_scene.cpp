@@ -1,5 +1,6 @@
 #include "games/snooker/game_scene.h"
 
+#include "framework/scene/login_transport.h"
 #include "games/shared/panels/rule_layer.h"
 #include "games/snooker/logic_mediator.h"
 #include "games/snooker/send_msg.h"
@@ -36,13 +37,9 @@ void SNK_GameScene::PlaceRuleLayer() {
 
 void SNK_GameScene::InitOtherMsgForwardCenter() {
   MatchScene::InitOtherMsgForwardCenter();
-  const FactoryGlobalParams& params = GdUtil::GlobalParams();
-  if (params.m_strUrl.empty()) return;
+  if (GdUtil::GlobalParams().m_strUrl.empty()) return;
   const auto pump = GetObject().Add<SimpleMsgDispatch>();
-  pump->Init({.m_type = DispathcerType::HTTP,
-              .m_dispatcherKey = params.m_strHttpKey,
-              .m_strURL = params.m_strUrl,
-              .m_strBakURL = params.m_strBakUrl});
+  pump->Init(LoginServerTransport());
   pump->AddCommand(std::make_shared<SNK_HttpLogicCommand>());
   pump->StartAction(false);
 }

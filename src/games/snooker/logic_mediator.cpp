@@ -230,9 +230,8 @@ bool SNK_LogicMediator::CallBack_MoveColorBall_OnEnd(Vec3 posNew, Vec3 posOld) {
 }
 
 void SNK_LogicMediator::HandleMoveColorBallInfo(const SNK_MoveColorBallInfoDef& move) {
-  if (IsOwnSeat(move.cTableNumExtra) || move.cMoveState != match::kBallPutDown) return;
+  if (IsEcho(move.cTableNumExtra) || move.cMoveState != match::kBallPutDown) return;
   if (!SnookerPhysics::IsColor(move.iBallID)) throw FormatError("ball {} is no colour", move.iBallID);
-  if (move.cTableNumExtra != Model().m_iNowShootPlayer) throw FormatError("it is not their turn");
   const Vec2 place = CheckedPlace(move.f2ColorBallPos);
   Sender().UnLockMsg();
   SnookerPhysics::Instance()->ForceMoveColorBall(move.iBallID, {place.x, Physics().BallHeight(), place.y}, true);

@@ -48,6 +48,10 @@ void MatchReferee::Hear(int seat, int msgType, ByteView message) {
 }
 
 void MatchReferee::HearShooter(int msgType, ByteView message) {
+  // Each of these opens with its sender's seat. Under any other, the watcher would take it for an echo of their own.
+  ByteReader reader(message);
+  XConvert::ToObject<MsgHeadDef>(reader);
+  if (reader.Read<int8_t>() != OnWire(CurrentFrame().shooter)) return;
   if (msgType == Message::kHitResult) return HearShot(message);
   if (msgType == Message::kMoveStick) {
     m_cueDirection = XConvert::ToObject<match::MoveStickInfoDef>(message).f2StickDir;
@@ -74,7 +78,7 @@ void MatchReferee::HearShot(ByteView message) {
   Judge(ShotReport{head.cFirstHitIndex, head.uiIntoPocketInfo, head.uiHitBoardState != 0,
                    countsCushions ? XConvert::ToObject<LongHead>(message).HitBoardCount : 0});
   if (const auto winner = CurrentFrame().winner)
-    return Finish(*winner, CurrentFrame().endedOnFoul ? m_game.lossByFoul : 0);
+    return Finish(*winner, CurrentFrame().endedOnFoul ? m_game.lossByFoul : kPlainLoss);
   NextTurn();
 }
 
@@ -141,9 +145,8 @@ void MatchReferee::Resume(int seat) {
 void MatchReferee::Finish(int winner, int lossType) {
   m_deadline = nullptr;
   const int64_t stake = std::clamp<int64_t>(m_table.At(Table::Other(winner)).account->coins, 0, m_table.Rules().stake);
-  match::GameResultServerDef result{.cWinPos = OnWire(winner),
-                                    .cEndWithFoul = lossType == m_game.lossByFoul,
-                                    .cLossType = static_cast<int8_t>(lossType)};
+  match::GameResultServerDef result{
+      .cWinPos = OnWire(winner), .cEndWithFoul = lossType != kPlainLoss, .cLossType = static_cast<int8_t>(lossType)};
   for (int seat = 0; seat < Table::kSeats; ++seat) {
     Account& account = *m_table.At(seat).account;
     result.liShowMoneyResult[seat] = result.liMoneyResult[seat] = seat == winner ? stake : -stake;

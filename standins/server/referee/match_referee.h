@@ -16,10 +16,11 @@ class MatchReferee : public Referee {
   void Start() final;
   void Hear(int seat, int msgType, ByteView message) override;
   void Resume(int seat) final;
-  void Forfeit(int seat) final { Finish(Table::Other(seat), kLossByLeaving); }
+  void Forfeit(int seat) final { Finish(Table::Other(seat), kPlainLoss); }
 
  protected:
-  static constexpr int kLossByLeaving = 0, kLossByTimeOuts = 4;
+  /// Values of cLossType. The clients explain every loss but a plain one, provided that cEndWithFoul is set.
+  static constexpr int kPlainLoss = 0, kLossByTimeOuts = 4;
 
   struct Game {
     int ballCount;

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "framework/config/globe_text.h"
 #include "framework/state/globe_data.h"
 #include "games/eightball/game_scene.h"
@@ -126,6 +128,38 @@ TEST_F(EightBall, AnOpponentsImpossibleMessageIsDroppedWhole) {
   Turn(kOwn);
   EXPECT_TRUE(RunUntil([&] { return Model().IsSelfNowShootPlayer(); }));
   EXPECT_TRUE(ReturnRecord().IsNil());
+}
+
+TEST_F(EightBall, AnOpponentIsNotHeardOutOfTurnOrOutsideAGame) {
+  const EB_MoveStickInfoDef move{.cTableNumExtra = kOther, .f2StickDir = {0, 1}};
+  Turn(kOwn);
+  TakeLogged(LogLevel::Error);
+  Say(MatchMessage::kMoveStick, move);
+  EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre(HasSubstr("not their turn")));
+  Turn(kOther);
+  EXPECT_FALSE(Model().IsSelfNowShootPlayer()) << "nothing is locked";
+
+  Result(match::AfterGame::kStay);
+  TakeLogged(LogLevel::Error);
+  Say(MatchMessage::kMoveStick, move);
+  EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre(HasSubstr("no game is running")));
+}
+
+TEST_F(EightBall, AGlideThatTheLinkInterruptsDoesNotMoveTheRestoredCueBall) {
+  Turn(kOther, 3);
+  Say(MatchMessage::kMoveWhiteBall,
+      EB_MoveWhiteBallInfoDef{.cTableNumExtra = kOther, .cMoveState = 2, .f2WhiteBallPos = {0.2f, 0.3f}});
+  RunFor(0.2);
+  Flow().RetryConnect();
+  Admit();
+  Introduce(GameInfoNotifyType::ReConnected);
+  EB_GameAgainLoginExtraDef snapshot;
+  std::iota(snapshot.cBallIndex.begin(), snapshot.cBallIndex.end(), 1);
+  snapshot.cIfWhiteBallFreeMove = 1;
+  snapshot.f2WhiteBallPos = {-0.7f, 0};
+  Say(Message::GAME_AGAIN_LOGIN_MSG, snapshot);
+  RunFor(1);
+  EXPECT_FLOAT_EQ(Flow().Physics().Ball(0).Body.position.x, -0.7f);
 }
 
 TEST_F(EightBall, ALostLinkIsRetriedAndTheSnapshotRestoresTheTable) {

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "framework/config/globe_text.h"
 #include "framework/state/globe_data.h"
 #include "games/match/flow/views.h"
@@ -31,15 +33,19 @@ class Snooker : public support::MatchTest {
            glm::distance(Place(color), physics::SnookerTable().spots[color - kYellow]) < 1e-3f;
   }
 
-  /// Into a middle pocket, with that ball on.
-  void Pot(int ball, int8_t ballOn) {
+  /// Before a middle pocket, with that ball on. Gives the direction of the shot.
+  Vec2 LineUp(int ball, int8_t ballOn) {
     const Vec2 pocket =
         std::ranges::find(physics::SnookerTable().pockets, false, &physics::PocketDescription::isCorner)->center;
     const Vec2 toward(0, pocket.y > physics::SnookerTable().clothCenter.y ? 1 : -1);
     Arrange(ball, pocket - toward * 0.15f);
     Arrange(0, pocket - toward * 0.45f);
     Turn(kOwn, ballOn);
-    ASSERT_EQ(XConvert::ToObject<SNK_HitResultInfoDef>(Shoot(toward, 0.17f)).uiIntoPocketInfo, 1u << ball);
+    return toward;
+  }
+  void Pot(int ball, int8_t ballOn) {
+    ASSERT_EQ(XConvert::ToObject<SNK_HitResultInfoDef>(Shoot(LineUp(ball, ballOn), 0.17f)).uiIntoPocketInfo,
+              1u << ball);
   }
 };
 
@@ -113,6 +119,23 @@ TEST_F(Snooker, ASnapshotPutsBackEveryFlaggedColourWhateverWasOnBefore) {
   EXPECT_EQ(Place(0).x, 0.3f);
   Turn(kOther, 6, 2);
   EXPECT_LT(Place(0).x, 0);
+}
+
+TEST_F(Snooker, ALinkLostDuringAReplayLeavesNoPotBehind) {
+  const Vec2 toward = LineUp(kPink, 1);
+  Flow().m_3DScene->GetStick()->SetAimDir({toward.x, 0, toward.y}, false, false);
+  ASSERT_TRUE(Flow().PlayerShoot(0.17f, false));
+  for (const int id : {kPink, 0}) InsideMsgUtil::SendInsideMsg(SNK_GameDefine::BALL_TO_POCKET_BOTTOM, id);
+  Flow().RetryConnect();
+  Admit();
+  Introduce(GameInfoNotifyType::ReConnected);
+  SNK_GameAgainLoginExtraDef snapshot;
+  std::iota(snapshot.cBallIndex.begin(), snapshot.cBallIndex.end(), 1);
+  Say(AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG, snapshot);
+
+  // Either of the two, if remembered, would bring the yellow back.
+  Pot(kYellow, 2);
+  EXPECT_TRUE(Flow().Physics().Ball(kYellow).IsDown());
 }
 
 TEST_F(Snooker, ScoresArriveAndConcessionIsSent) {

@@ -165,7 +165,8 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   void HearRelayed(int msgType, const std::function<void()>& handler);
   /// Throws FormatError unless it is on the table's bed.
   Vec2 CheckedPlace(const Float2& place) const;
-  bool IsOwnSeat(int wireSeat) const { return Table().SeatFromWire(wireSeat) == Table().MyServerTablePos; }
+  /// Whether a relayed message is this player's own. Throws FormatError for one that is not the shooter's either.
+  bool IsEcho(int wireSeat) const;
 
   void SetAimingShown(bool shown);
   void ResumeAiming();

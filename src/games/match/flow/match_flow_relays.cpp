@@ -32,6 +32,13 @@ void MatchFlow::HearRelayed(int msgType, const std::function<void()>& handler) {
   }
 }
 
+bool MatchFlow::IsEcho(int wireSeat) const {
+  const int seat = Table().SeatFromWire(wireSeat);
+  if (seat == Table().MyServerTablePos) return true;
+  if (seat != Table().m_iNowShootPlayer) throw FormatError("it is not their turn");
+  return false;
+}
+
 Vec2 MatchFlow::CheckedPlace(const Float2& place) const {
   constexpr float kTolerance = 0.05f, kFar = 100;
   const Vec3 given(Checked(place[0], -kFar, kFar), Physics().BallHeight(), Checked(place[1], -kFar, kFar));
@@ -43,7 +50,7 @@ Vec2 MatchFlow::CheckedPlace(const Float2& place) const {
 }
 
 void MatchFlow::HandleMoveStickInfo(const MoveStickInfoDef& move) {
-  if (IsOwnSeat(move.cTableNumExtra)) return;
+  if (IsEcho(move.cTableNumExtra)) return;
   if (Cue()->SetAimDir(CheckedDirection(move.f2StickDir), true, false)) Sender().LockMsg();
 }
 
@@ -52,7 +59,7 @@ void MatchFlow::CallBack_StickSyncNetOK(bool fromHitRequest) {
 }
 
 void MatchFlow::HandleMoveWhiteBallInfo(const MoveWhiteBallInfoDef& move) {
-  if (IsOwnSeat(move.cTableNumExtra) || move.cMoveState != kBallPutDown) return;
+  if (IsEcho(move.cTableNumExtra) || move.cMoveState != kBallPutDown) return;
   const Vec2 place = CheckedPlace(move.f2WhiteBallPos);
   Sender().LockMsg();
   CueBall()->SetShowAimLine(false);
@@ -71,7 +78,7 @@ void MatchFlow::CallBack_WhiteBallSyncNetOK(Vec3 position, int moveState) {
 }
 
 void MatchFlow::HandleHitReq(const HitReqDef& request) {
-  if (IsOwnSeat(request.cTableNumExtra)) return;
+  if (IsEcho(request.cTableNumExtra)) return;
   constexpr float kTwoTurns = 720;
   const Vec3 direction = CheckedDirection(request.f2StickDir);
   const Vec2 spin(Checked(request.f2BallSideInfo[0], 0, 1), Checked(request.f2BallSideInfo[1], -kTwoTurns, kTwoTurns));
@@ -87,7 +94,7 @@ void MatchFlow::HandleHitReq(const HitReqDef& request) {
 void MatchFlow::HandleHitResult(ByteView msg) {
   MatchTable& table = Table();
   const auto head = XConvert::ToObject<HitResultInfoDef>(msg);
-  if (IsOwnSeat(head.cTableNumExtra)) return m_gameMainUI->StopPlayerTimer();
+  if (IsEcho(head.cTableNumExtra)) return m_gameMainUI->StopPlayerTimer();
   Physics().LoadShot(ReadShotStream(msg, head, table.BallCount()));
   table.SetOneShootFirstHiting(head.cFirstHitIndex);
   table.m_msgHitResultInfoBase = head;

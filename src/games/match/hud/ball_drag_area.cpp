@@ -6,11 +6,6 @@
 #include "games/match/table/table_scene.h"
 
 namespace games::match {
-namespace {
-
-constexpr int kPutDown = 2;  ///< The move state that tells the other player that the ball has its place.
-
-}  // namespace
 
 void BallDragArea::OnCreate() {
   if (const Ref<TableScene> scene = TableScene::Instance()) m_cameraController = scene->Get<CameraRig>();
@@ -66,10 +61,10 @@ void BallDragArea::PutDown() {
   const Ref<MatchSender> sender = MatchSender::Instance();
   if (const int color = controller->DraggedColorBall()) {
     const bool put = controller->CallBack_MoveColorBall_OnEnd(ball->Position(), m_posPointerDown);
-    if (put && sender) sender->SendMoveColorBallInfo(color, 0, kPutDown);
+    if (put && sender) sender->SendMoveColorBallInfo(color, 0, kBallPutDown);
   } else {
     const bool put = controller->CallBack_MoveWhiteBall_OnEnd(ball->Position(), m_posPointerDown);
-    if (put && sender) sender->SendMoveWhiteBallInfo(ball->Position(), 0, kPutDown);
+    if (put && sender) sender->SendMoveWhiteBallInfo(ball->Position(), 0, kBallPutDown);
   }
   RefreshPos();
 }

@@ -24,6 +24,8 @@ class CueBallView : public Component {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
+  /// A glide must not go on when the table is next shown, for the ball may be elsewhere by then.
+  void OnDisable() override { m_bSyncPosByNet = false; }
 
   const Ref<TableView> m_table;
 
