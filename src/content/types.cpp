@@ -2,6 +2,8 @@
 
 #include "content/delivery/aa_downloadable_content.h"
 #include "content/delivery/aa_file_system.h"
+#include "content/logs/custom_profiler.h"
+#include "content/logs/loggers.h"
 #include "content/packages/asset_ref_tracer.h"
 #include "content/packages/test_dlc.h"
 #include "content/settings/channel_switch.h"
@@ -58,6 +60,13 @@ void RegisterDelivery() {
   Register<AAFileSystem>("AAFileSystem");
 }
 
+void RegisterLogs() {
+  Register<CustomLogger>("CustomLogger");
+  RegisterDerived<SyncLogger, CustomLogger>("SyncLogger");
+  RegisterDerived<AsyncLogger, CustomLogger>("AsyncLogger");
+  Register<CustomProfiler>("CustomProfiler");
+}
+
 }  // namespace
 
 void RegisterContentTypes() {
@@ -66,6 +75,7 @@ void RegisterContentTypes() {
   RegisterUtilities();
   RegisterPackages();
   RegisterDelivery();
+  RegisterLogs();
 }
 
 }  // namespace content

@@ -8,6 +8,8 @@
 #include "media/shadows/shadow_buffers.h"
 #include "media/sound/click_sounds.h"
 #include "media/sound/sound_manager.h"
+#include "media/voice/chat_audio_mgr.h"
+#include "media/voice/voice_mgr.h"
 
 namespace media {
 
@@ -25,6 +27,8 @@ void RegisterMediaTypes() {
   Register<SoundManager>("SoundManager");
   Register<ButtonSound>("ButtonSound");
   Register<SoundToggle>("SoundToggle");
+  Register<VoiceMgr>("VoiceMgr");
+  Register<ChatAudioMgr>("ChatAudioMgr");
 }
 
 }  // namespace media

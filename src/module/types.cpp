@@ -10,6 +10,7 @@
 #include "engine/scene/engine.h"
 #include "framework/types.h"
 #include "games/types.h"
+#include "launcher/types.h"
 #include "lobby/types.h"
 #include "lua/types.h"
 #include "media/types.h"
@@ -39,6 +40,7 @@ void RegisterTypes() {
   media::RegisterMediaTypes();
   ui::RegisterUiTypes();
   lobby::RegisterLobbyTypes();
+  launcher::RegisterLauncherTypes();
 }
 
 }  // namespace module

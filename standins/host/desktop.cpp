@@ -51,6 +51,7 @@ Desktop::Desktop(HostOptions options) : m_options(std::move(options)) {
       m_options.startRecord.empty() ? "" : ReadTextFile(m_options.startRecord),
       [this](const std::string& address) { m_pageSkipped = m_options.headless || !m_browser.Open(address); },
       m_options.purchase);
+  ProvideNativeSide(m_options.native);
   OpenDevices();
   WatchScenes();
 }

@@ -28,6 +28,32 @@ void ReadPreferences(HostOptions& options, const std::vector<std::string>& texts
   }
 }
 
+template <class Choice>
+void AddChoice(CLI::App& app, const char* name, Choice& chosen, std::map<std::string, Choice> choices,
+               const char* help) {
+  app.add_option_function<std::string>(
+         name, [&chosen, choices](const std::string& word) { chosen = choices.at(word); }, help)
+      ->check(CLI::IsMember(choices));
+}
+
+void DescribeNative(CLI::App& app, NativeAnswers& answers) {
+  using Link = NativeAnswers::Link;
+  AddChoice(app, "--network", answers.network,
+            {{"wifi", Link::Wifi}, {"cellular", Link::Cellular}, {"none", Link::None}},
+            "The link that the phone reports; by default wifi");
+  using Install = NativeAnswers::Install;
+  AddChoice(app, "--install", answers.install, {{"granted", Install::Granted}, {"denied", Install::Denied}},
+            "The permission to install a new app; by default granted");
+  using Store = NativeAnswers::StoreUpdate;
+  AddChoice(app, "--store-update", answers.storeUpdate,
+            {{"done", Store::Done}, {"cancelled", Store::Cancelled}, {"error", Store::Error}},
+            "How an update by the store ends; by default done");
+  using enum PermissionAnswer;
+  AddChoice(app, "--permissions", answers.permissions,
+            {{"granted", Granted}, {"denied", Denied}, {"never", DeniedForGood}},
+            "The answer to any other permission, such as the microphone's; by default granted");
+}
+
 void Describe(CLI::App& app, HostOptions& options) {
   app.add_option("--start-record", options.startRecord, "The JSON that the host app hands to the module")
       ->check(CLI::ExistingFile);
@@ -54,6 +80,7 @@ std::optional<HostOptions> ParseHostOptions(int argc, char** argv) {
   CLI::App app("Eight-ball and snooker. Logs go to standard error; the return record is the last line of the output.");
   HostOptions options;
   Describe(app, options);
+  DescribeNative(app, options.native);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& help) {

@@ -4,6 +4,7 @@
 #include "engine/io/files.h"
 #include "module/module.h"
 #include "standins/host/app_store.h"
+#include "standins/host/native_side.h"
 #include "standins/host/prelude.h"
 
 namespace standins {
@@ -22,6 +23,7 @@ struct HostOptions {
   PurchaseOutcome purchase = PurchaseOutcome::Paid;
   int matches = 0;
   double speed = 1;
+  NativeAnswers native;
 };
 
 /// Empty when the help was asked for, and has been printed. Throws for a bad argument.

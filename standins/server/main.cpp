@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/io/folders.h"
 #include "standins/server/content/content_files.h"
+#include "standins/server/content/update_files.h"
 #include "standins/server/fault_switches.h"
 #include "standins/server/game/opponents.h"
 #include "standins/server/start_records.h"
@@ -19,6 +20,7 @@ struct CommandLine {
   ServerOptions options{.contentFolder = Folders::Packaged()};
   std::vector<std::string> faults;
   std::string deploymentFolder;
+  UpdateOffer offer;
   bool callOpponents = false;
   double speed = 1;
 };
@@ -36,6 +38,12 @@ void Describe(CLI::App& app, CommandLine& arguments) {
   app.add_option("--content-port", options.contentPort, "The content server");
   app.add_option("--content", options.contentFolder, "The packed content to serve; by default the build's own")
       ->check(CLI::ExistingDirectory);
+  app.add_flag_callback(
+      "--offer-app", [&] { arguments.offer.app = UpdateOffer::App::Optional; }, "Tells scripted content of a new app");
+  app.add_flag_callback(
+      "--force-app", [&] { arguments.offer.app = UpdateOffer::App::Forced; },
+      "The same, and the old app may not go on");
+  app.add_flag("--force-content", arguments.offer.forceContent, "An update of the content cannot be skipped");
   app.add_option("--deployment-dir", arguments.deploymentFolder,
                  "Where to write this run's certificate and keys, and the demo accounts' start records");
   app.add_flag("--call-opponents", arguments.callOpponents,
@@ -78,6 +86,7 @@ void Serve(const CommandLine& arguments) {
   Clock::Start(arguments.speed);
   Servers servers(arguments.options);
   SetFaults(servers, arguments.faults);
+  PublishUpdateFiles(servers, arguments.offer);
   Announce(servers, arguments.deploymentFolder);
   if (arguments.callOpponents) CallOpponents(servers, Path(arguments.deploymentFolder) / "opponent.json");
   int heard = 0;

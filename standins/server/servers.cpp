@@ -89,6 +89,7 @@ Path Servers::WriteDeployment(const Path& folder) const {
       {settings::kResolverAccount, options.resolverAccount},
       {lobby::RefulePoint::kPackageIdSetting, kPackageId},
       {kReceiptKeySetting, options.receiptKey},
+      {"officialLink", "https://billiards.example/"},
       {"share.webAddress", "https://billiards.example/"},
       {"share.store.linkAddress", "https://link.billiards.example/"},
       {"share.official.linkAddress", "https://link.billiards.example/"},

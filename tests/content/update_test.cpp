@@ -116,7 +116,8 @@ TEST_P(PackageUpdates, ATamperedBundleFailsAndItsScriptNeverRuns) {
   const std::vector<float> reports = Update(name);
   EXPECT_EQ(reports.back(), -1);
   EXPECT_THAT(reports, Each(Lt(1)));
-  EXPECT_TRUE(ScriptAfterRestart(name).IsNil());
+  // Only the main catalog falls back to the one before it.
+  EXPECT_EQ(ScriptAfterRestart(name), name == "Slot" ? engine::Value() : "packaged");
 
   Server().SetFaults({});
   EXPECT_EQ(Update(name).back(), 1);

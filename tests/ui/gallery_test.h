@@ -14,7 +14,8 @@ class GalleryTest : public support::ContentTest {
  protected:
   void SetUp() override {
     Scenes::LoadNow(*Assets::BuiltIn<Template>("ScriptGallery"));
-    ASSERT_TRUE(AwaitOutside([] { return Scenes::Find("WindowsPage/Icon") && engine::SoundDesk::Current(); }));
+    ASSERT_TRUE(
+        AwaitOutside([] { return Scenes::Find("WindowsPage/Icon") && engine::SoundDesk::Current(); }, kFrameSeconds));
     RunFrames(2);
     TakeLogged(LogLevel::Error);
   }

@@ -236,6 +236,10 @@ Task<AACatalogUtil::Keys> AACatalogUtil::UpdateCatalog() {
   co_return keys;
 }
 
+void AACatalogUtil::SettleCatalog(bool bundlesArrived) const {
+  if (UsesMainCatalog()) Catalogs::EndMainTrial(bundlesArrived);
+}
+
 void AACatalogUtil::Describe(Type<AACatalogUtil>& type) {
   using Self = AACatalogUtil;
   type.Constructor<std::string, std::string, const DownloadableContent&>()
@@ -257,6 +261,7 @@ void AACatalogUtil::Describe(Type<AACatalogUtil>& type) {
       .Method("CheckForceUpdate", &Self::CheckForceUpdate)
       .Method("CanUpdateRes", &Self::CanUpdateRes)
       .Method("IsForceUpdate", &Self::IsForceUpdate)
+      .Method("SettleCatalog", &Self::SettleCatalog)
       .Method("UpdateCatalog",
               [](Self& self, std::shared_ptr<lua::LuaTable> keys) { return AppendKeys(self.UpdateCatalog(), keys); },
               {nullptr});

@@ -48,6 +48,8 @@ class AACatalogUtil : public Object {
   bool IsForceUpdate() const { return mIsForceUpdate; }
   /// Puts the remote catalog into use.
   Task<Keys> UpdateCatalog();
+  /// Follows UpdateCatalog. The new main catalog stays, and outlasts this run, only when its bundles have all arrived.
+  void SettleCatalog(bool bundlesArrived) const;
 
   static void Describe(Type<AACatalogUtil>& type);
 

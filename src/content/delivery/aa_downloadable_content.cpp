@@ -132,6 +132,7 @@ Routine AADownloadableContent::UpdateAssetImpl(UpdateProgress report) {
     report(kUpdateFailed);
   } else if (keys->empty()) {
     Log::Info("No download:{}", keys->size());
+    mCatalogUtil->SettleCatalog(true);
     report(kUpdated);
   } else {
     co_await DownloadBundles(*keys, report);
@@ -149,6 +150,7 @@ Routine AADownloadableContent::DownloadBundles(std::vector<std::string> keys, Up
     report(share = std::min(download->Progress(), kNearlyDone));
     co_await NextFrame();
   }
+  mCatalogUtil->SettleCatalog(!download->Failed());
   report(download->Failed() ? share : 1);
   Log::Info("UpdateAssetImpl Done");
 

@@ -1,5 +1,6 @@
 #include "content/settings/app_settings.h"
 
+#include "content/settings/init_lang_util.h"
 #include "engine/assets/assets.h"
 #include "engine/core/text/parse.h"
 #include "engine/core/text/strings.h"
@@ -192,6 +193,8 @@ void AppSettings::Describe(Type<AppSettings>& type) {
       .Static("GetChannelList", &GetChannelList)
       .Static("GetChannel", &GetChannel)
       .Static("SetChannel", &SetChannel)
+      .Static("GetLoadingTip", &InitLangUtil::GetLoadingTip)
+      .Static("GetDownLoadingTip", &InitLangUtil::GetDownLoadTip)
       .Static("IsGoogle", &IsGoogle)
       .Static("IsOfficial", &IsOfficial)
       .Static("IsIOSChannel", &IsIOSChannel)
@@ -203,6 +206,7 @@ void RegisterSettingTypes() {
   RegisterEnum("EAppNation", kNations);
   RegisterEnum("EAppChannel", kChannels);
   Register<AppSettings>("AppSettings");
+  Register<InitLangUtil>("InitLangUtil");
 }
 
 }  // namespace content

@@ -36,6 +36,7 @@ std::shared_ptr<const Catalog> CatalogSet::Find(std::string_view id) const {
 
 void CatalogSet::OpenMain(bool updated) {
   if (!m_packagedMain) throw AssetError("There is no packaged content in {}", Folders::Packaged().string());
+  m_mainOnTrial.reset();
   Register(m_packagedMain);
   const std::optional<Bytes> file = updated ? TryReadFile(UpdatedMainFile()) : std::nullopt;
   try {
@@ -49,6 +50,17 @@ void CatalogSet::UpdateMain(ByteView file) {
   auto catalog = Read(std::string(kMainId), file);
   WriteFile(UpdatedMainFile(), file);
   Register(std::move(catalog));
+  m_mainOnTrial.reset();
+}
+
+void CatalogSet::TryMain(ByteView file) {
+  Register(Read(std::string(kMainId), file));
+  m_mainOnTrial = ToBytes(file);
+}
+
+void CatalogSet::EndMainTrial(bool keep) {
+  if (!m_mainOnTrial) return;
+  keep ? UpdateMain(*m_mainOnTrial) : OpenMain(true);
 }
 
 // Named after the packaged catalog, so that a newly installed app does not go back to an older one's update.

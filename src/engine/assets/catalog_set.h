@@ -27,6 +27,9 @@ class CatalogSet {
   void OpenMain(bool updated);
   /// Checks the file, keeps it for later runs and uses it.
   void UpdateMain(ByteView file);
+  /// Checks the file and uses it, in this run only unless EndMainTrial keeps it.
+  void TryMain(ByteView file);
+  void EndMainTrial(bool keep);
 
   /// In the registered catalogs, then among the built-in resources. An asset is given once.
   std::vector<Location> Locate(std::string_view key) const;
@@ -40,6 +43,7 @@ class CatalogSet {
   std::shared_ptr<const BundleEntry> BundleNamed(const std::string& name) const;
   Path UpdatedMainFile() const;
 
+  std::optional<Bytes> m_mainOnTrial;
   Bytes m_publicKey;
   std::string m_mainFile;
   std::shared_ptr<const Catalog> m_builtIn, m_packagedMain;

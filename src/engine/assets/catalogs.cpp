@@ -83,8 +83,10 @@ Task<> Catalogs::Update(std::vector<std::string> ids) {
 Task<> Catalogs::UpdateMainFrom(std::string address) {
   if (Store().rewrite) address = Store().rewrite(address, false);
   const Bytes file = co_await Fetch(Set().MainFile(), address, kCatalogTimeout);
-  Set().UpdateMain(file);
+  Set().TryMain(file);
 }
+
+void Catalogs::EndMainTrial(bool keep) { Set().EndMainTrial(keep); }
 
 Task<> Catalogs::Add(Path file) { return Update({file.string()}); }
 

@@ -27,8 +27,11 @@ class Catalogs {
   static Task<std::vector<std::string>> CheckForUpdates();
   /// Reads them from their sources again.
   static Task<> Update(std::vector<std::string> ids);
-  /// Updates the main catalog from an address of the caller's, which passes through the rewrite.
+  /// Updates the main catalog from an address of the caller's, which passes through the rewrite. It is on trial: later
+  /// runs use the one before it, so that an app killed while fetching the new bundles still has all that it needs.
   static Task<> UpdateMainFrom(std::string address);
+  /// Keeps the catalog that is on trial, if any, or goes back to the one before it.
+  static void EndMainTrial(bool keep);
   /// Registers a catalog file, with its path as its id.
   static Task<> Add(Path file);
   static std::vector<std::shared_ptr<const Catalog>> Registered();

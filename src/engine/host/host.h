@@ -18,7 +18,8 @@ struct DeviceFacts {
   std::string model = "Desktop";
   int memoryMegabytes = 8192;
   Network network = Network::Local;
-  bool keepScreenAwake = false;  ///< A wish of the module's, which the host honours.
+  bool heldLandscapeLeft = false;  ///< However the screen is turned.
+  bool keepScreenAwake = false;    ///< A wish of the module's, which the host honours.
 };
 
 enum class PermissionAnswer { Granted, Denied, DeniedForGood };

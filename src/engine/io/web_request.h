@@ -20,6 +20,8 @@ class WebRequest : public Operation {
   /// Blank until it has ended.
   const WebResponse& Response() const { return m_response; }
   int64_t ReceivedBytes() const { return m_transfer.ReceivedBytes(); }
+  /// 0 while it is not known.
+  int64_t ExpectedBytes() const { return m_transfer.ExpectedBytes(); }
   float Progress() const override;
   /// It soon ends with a network error.
   void Abort() { m_transfer.Abort(); }

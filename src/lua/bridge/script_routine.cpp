@@ -26,6 +26,18 @@ class Coroutine {
     return yielded;
   }
 
+  /// The same, but the yield fails with this error, which the script may catch.
+  std::optional<Value> ResumeWithError(const std::string& message) {
+    const auto state = m_anchor ? m_anchor->State() : nullptr;
+    // The hook runs as the yield returns, with the message on top of the stack.
+    const auto raise = [](lua_State* thread, lua_Debug*) {
+      lua_sethook(thread, nullptr, 0, 0);
+      lua_error(thread);
+    };
+    if (state) lua_sethook(m_thread, raise, LUA_MASKRET, 0);
+    return Resume({message});
+  }
+
  private:
   std::optional<Value> Step(lua_State* main, const ValueList& arguments) {
     // Values are converted on the main thread, where an error is caught.
@@ -68,16 +80,29 @@ ValueList OutcomeOf(const Value& yielded) {
   return operation->Failed() ? ValueList{nullptr, operation->ErrorText()} : ValueList{operation->ResultValue()};
 }
 
+/// Leaves what the routine throws in `error`.
+Routine Catching(Routine routine, std::optional<std::string>* error) {
+  try {
+    co_await routine;
+  } catch (const TaskCancelled&) {
+    throw;
+  } catch (const std::exception& thrown) {
+    *error = thrown.what();
+  }
+}
+
 }  // namespace
 
 Routine RunAsRoutine(std::shared_ptr<LuaFunction> function) {
   Coroutine coroutine(*function);
-  for (auto yielded = coroutine.Resume({}); yielded; yielded = coroutine.Resume(OutcomeOf(*yielded))) {
+  for (auto yielded = coroutine.Resume({}); yielded;) {
+    std::optional<std::string> error;
     if (dynamic_cast<RoutineValue*>(yielded->GetObject())) {
-      co_await FromValue<Routine>(*yielded);
+      co_await Catching(FromValue<Routine>(*yielded), &error);
     } else {
       co_await WaitOn(*yielded);
     }
+    yielded = error ? coroutine.ResumeWithError(*error) : coroutine.Resume(OutcomeOf(*yielded));
   }
 }
 

@@ -1,0 +1,6 @@
+// The types of this folder that scripts and templates reach.
+#pragma once
+
+namespace launcher {
+void RegisterLauncherTypes();
+}
