@@ -90,10 +90,10 @@ TEST_F(DeveloperLogin, NamesWhatIsWrongAndStays) {
   Preferences::SetInt("test_login_game", 3);
   EXPECT_THAT(FailedLogin(), ElementsAre(HasSubstr("out of range")));
 
-  // The configuration lacks the slot game; what an earlier game has left must not be started in its place.
-  Preferences::SetInt("test_login_game", 2);
+  // The configuration lacks this game; what an earlier game has left must not be started in its place.
+  Globe().GetOrbelUserLoginData().iGameID = 75;
   Globe().m_resourceConfig = {{"snooker"}, "BLD_Scene_Snooker"};
-  Click(Part("Button"));
+  IDTokenLoginScene::LoadGameSceneDirect();
   RunFor(0.5);
   EXPECT_THAT(TakeLogged(LogLevel::Error), testing::Contains("Parse base_config failed!"));
   EXPECT_EQ(Scenes::ActiveName(), "IDTokenLogin");
