@@ -8,6 +8,7 @@
 #include "media/pictures/slider_renderer.h"
 #include "module/slot_game_table.h"
 #include "module/types.h"
+#include "tools/tools.h"
 #include "ui/windows/window_manager.h"
 
 namespace module {
@@ -17,6 +18,7 @@ using namespace engine;
 void Wire() {
   framework::InstallClientContext();
   games::shared::ConnectShotServices();
+  tools::ConnectTools();
   Service<media::WindowCameraSource>().find = [] {
     const auto windows = ui::WindowManager::Instance();
     return windows ? windows->windowCamera : nullptr;

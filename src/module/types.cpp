@@ -17,6 +17,7 @@
 #include "net/types.h"
 #include "physics/register_types.h"
 #include "platform/types.h"
+#include "tools/tools.h"
 #include "ui/types.h"
 
 namespace module {
@@ -41,6 +42,7 @@ void RegisterTypes() {
   ui::RegisterUiTypes();
   lobby::RegisterLobbyTypes();
   launcher::RegisterLauncherTypes();
+  tools::RegisterToolTypes();
 }
 
 }  // namespace module

@@ -6,6 +6,7 @@
 #include "engine/core/types/json.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
+#include "framework/config/agent_profiles.h"
 #include "framework/scene/simple_msg_dispatch.h"
 #include "framework/state/globe_data.h"
 #include "games/eightball/records.h"
@@ -62,6 +63,7 @@ void MatchTest::LoadScene(int gameId, bool withTutorial) {
   OrbelUserLoginDataDef record;
   record.iUserID = kOwnId;
   record.iGameID = gameId;
+  record.szUseSection = AgentProfiles::GetUseSection();
   record.iServerIP = kLoopback;
   record.iServerPort = m_server.Port();
   record.szCocosWritablePath = Folders::Data();

@@ -32,11 +32,11 @@ struct Mixer::Channel {
   Mix_Chunk chunk{};
 };
 
-Mixer::Mixer() {
-  Engine::PauseChanged().Add(this, [this](bool paused) {
-    m_appPaused = paused;
-    RefreshAll();
-  });
+Mixer::Mixer() { Engine::PauseChanged().Add(this, &Mixer::SetPaused); }
+
+void Mixer::SetPaused(bool paused) {
+  m_appPaused = paused;
+  RefreshAll();
 }
 
 Mixer::~Mixer() { Close(); }

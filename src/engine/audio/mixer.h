@@ -21,6 +21,7 @@ class Mixer : public Object {
   void Stop(const SoundSource& source);
   void Refresh(const SoundSource& source);
   void SetMasterVolume(float volume);
+  void SetPaused(bool paused);
 
  private:
   struct Channel;

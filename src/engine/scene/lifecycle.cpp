@@ -271,6 +271,12 @@ void Lifecycle::AnnouncePause(bool paused) {
   Announce([paused](Component& component) { component.OnPause(paused); });
 }
 
+void Lifecycle::TellPaused(SceneObject& object, bool paused) {
+  for (const Ref<Component>& component : object.GetAll<Component>()) {
+    if (component) Guarded("a pause", [&] { component->OnPause(paused); });
+  }
+}
+
 void Lifecycle::AnnounceQuit() { Announce(&Component::OnQuit); }
 
 }  // namespace engine::detail

@@ -38,6 +38,7 @@ class Lifecycle {
 
   void AnnounceFocus(bool focused);
   void AnnouncePause(bool paused);
+  static void TellPaused(SceneObject& object, bool paused);
   void AnnounceQuit();
 
  private:
