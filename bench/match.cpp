@@ -33,6 +33,7 @@ class Breaks : public support::MatchTest {
   void Break() {
     Flow().CallBack_GameStart();
     games::eightball::EB_HitServerDef turn;
+    turn.cTableNumExtra = 1;
     turn.cWhiteBallState = WhiteBallState::kBreak;
     Say(MatchMessage::kHitServer, turn);
     RunFor(4);

@@ -31,6 +31,7 @@ class MatchTools : public support::MatchTest {
     UseProfile("test");
     StartGame(kEightBall);
     games::eightball::EB_HitServerDef turn;
+    turn.cTableNumExtra = 1;
     turn.cWhiteBallState = WhiteBallState::kBreak;
     Say(MatchMessage::kHitServer, turn);
     RunFor(4);
@@ -105,7 +106,8 @@ TEST_F(MatchTools, TheConsoleWindowFiltersTheLogAndShowsATrace) {
 
 TEST_F(MatchTools, TheStartScreenShowsTheConsoleWhichKeepsOneFile) {
   module::Wire();
-  const standins::Phone phone(R"({"iUserID": 5, "iGameID": 1009, "szUseSection": "test"})", [](const std::string&) {});
+  const standins::Phone phone(R"({"iUserID": 5, "iGameID": 1009, "iServerIP": 16777343, "szUseSection": "test"})",
+                              [](const std::string&) {});
   Scenes::LoadNow(*Assets::BuiltIn<Template>("SyncResourceScene"));
   Ref<DebugConsole> console;
   ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(console = Scenes::FindFirst<DebugConsole>()); }));
