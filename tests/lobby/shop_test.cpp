@@ -6,7 +6,6 @@
 #include "lobby/shop/mall_window.h"
 #include "lobby/shop/refuel_adapter.h"
 #include "tests/lobby/lobby_fixture.h"
-#include "ui/windows/messages/message_windows.h"
 #include "ui/windows/window_manager.h"
 
 namespace lobby {

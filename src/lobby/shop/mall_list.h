@@ -11,7 +11,12 @@
 namespace lobby {
 
 /// Its rows carry a MyUpdateViewsHolder.
-class MyInfinityScrollView : public ui::InfinityScrollView {};
+class MyInfinityScrollView : public ui::InfinityScrollView {
+ public:
+  void SetAllModelsHavePendingSizeChange() {
+    for (int row = 0; row < RowCount(); ++row) MarkItemSizeChange(row);
+  }
+};
 
 /// Has a row filled by the methods "OnCreateViewsHolder" and "OnUpdateViewsHolder" of a component, if it has them.
 class MyUpdateViewsHolder : public ui::ViewsFiller {
