@@ -72,12 +72,9 @@ void Describe(CLI::App& app, HostOptions& options) {
   app.add_flag("--auto-play", options.autoPlay, "The automatic player takes the seat and confirms boxes");
   app.add_option("--matches", options.matches, "The automatic player leaves after so many; by default never");
   using enum PurchaseOutcome;
-  const std::map<std::string, PurchaseOutcome> outcomes{
-      {"paid", Paid}, {"cancelled", Cancelled}, {"forged", Forged}, {"garbled", Garbled}, {"silent", Silent}};
-  app.add_option_function<std::string>(
-         "--purchase", [&options, outcomes](const std::string& word) { options.purchase = outcomes.at(word); },
-         "How a purchase in the phone's store ends; by default paid")
-      ->check(CLI::IsMember(outcomes));
+  AddChoice(app, "--purchase", options.purchase,
+            {{"paid", Paid}, {"cancelled", Cancelled}, {"forged", Forged}, {"garbled", Garbled}, {"silent", Silent}},
+            "How a purchase in the phone's store ends; by default paid");
   app.add_option("--speed", options.speed, "All clocks run this many times as fast");
 }
 
