@@ -125,6 +125,21 @@ TEST_F(Packages, EveryWaiterIsReleasedWhenItsWorkFails) {
   Await(orphan);
 }
 
+TEST_F(Packages, OnlyALeadingServerAddressIsRewrittenToThePackagedBundle) {
+  Await(Files().Init());
+  std::string file;
+  for (const auto& entry : std::filesystem::directory_iterator(content.Packaged() / "Bundles")) {
+    if (entry.path().extension() == ".bundle") file = entry.path().filename();
+  }
+  AppSettings::SetCurCDN("http://cdn/a");
+  const auto rewritten = [](const std::string& url) {
+    return dynamic_cast<AAFileSystem&>(Files()).TransLocation(url, true);
+  };
+  EXPECT_EQ(rewritten("http://cdn/a/" + file), PackagedBundleAddress(file));
+  for (const std::string& url : {"http://cdn/a/http://cdn/a/" + file, "http://cdn/a/other_" + file})
+    EXPECT_EQ(rewritten(url), url);
+}
+
 TEST_F(Packages, AnExportedMapListsRelativePathsAndReplacesTheOldOne) {
   const std::string folder = content.Packaged() / "Bundles/sub";
   for (const std::string& file : {folder + "/a.bundle", std::string("/b.meta"), std::string("/map.txt")}) {

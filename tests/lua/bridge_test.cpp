@@ -91,6 +91,7 @@ TEST_F(Bridge, AMistakeIsAnErrorThatNamesItsLine) {
       {"local p = {} p.arrObj = {p} ClassLuaParam().arrObj = {p}", "nested too deeply"},
       {"assert(load(string.dump(function() end)))", "binary chunk"},
       {"error({})", "table"},
+      {"getmetatable(Types).__index(1, 'Deck')", "table expected"},
       {"return Vec3(1, 2, 3) + {}", "number expected"},
   };
   for (const auto& [source, message] : cases) {

@@ -85,5 +85,21 @@ TEST_F(LuaSockets, ARefusedSocketReportsItsCodeAndStaysUntilItIsClosed) {
   EXPECT_THROW(Tcp::Create("1.2.3.400", 1, "bad"), FormatError);
 }
 
+TEST_F(LuaSockets, AllThatWasSentJustBeforeClosingArrives) {
+  const auto socket = Tcp::Create("127.0.0.1", m_port, "brief");
+  socket->onOpen = [&] {
+    for (const char* piece : {"one ", "two ", "three"}) EXPECT_TRUE(socket->Send(ToBytes(piece)));
+    socket->Close();
+  };
+  socket->Open();
+  ASSERT_TRUE(AwaitOutside([&] { return socket->IsDepraved(); }));
+
+  tcp::socket peer = m_acceptor.accept();
+  std::string received;
+  asio::error_code end;
+  asio::read(peer, asio::dynamic_buffer(received), end);
+  EXPECT_EQ(received, "one two three");
+}
+
 }  // namespace
 }  // namespace lua

@@ -195,6 +195,7 @@ int NameClass(lua_State* thread) {
 
 /// The table Types finds a class when it is first asked for it.
 int FindClass(lua_State* thread) {
+  luaL_checktype(thread, 1, LUA_TTABLE);
   const TypeInfo* type = Types::Find(TextAt(thread, 2));
   if (!type) return 0;
   *static_cast<const TypeInfo**>(lua_newuserdatauv(thread, sizeof type, 0)) = type;

@@ -40,6 +40,7 @@ class Tcp::Connection {
 
   ~Connection() {
     asio::error_code ignored;
+    m_io.restart();
     m_io.poll();  // What was accepted for sending gets its chance.
     m_socket.shutdown(tcp::socket::shutdown_both, ignored);
   }

@@ -11,6 +11,15 @@ content::FileSystem::Package FindPackage(const std::string& package, const std::
   return found;
 }
 
+/// A window is active when it has just been loaded, and an error must not leave it lying over the screen.
+void ShowLoaded(const Ref<BaseWindow>& window, const WindowCallback& onLoaded) try {
+  if (onLoaded) onLoaded(window);
+  window->Show();
+} catch (...) {
+  if (window) window->DeactivateUnlessShowing();
+  throw;
+}
+
 }  // namespace
 
 std::string WindowLoader::GetRawWindowName(std::string_view name) {
@@ -57,13 +66,7 @@ WindowLoader::Load WindowLoader::LoadAsync(Ref<WindowLoader> loader, std::string
 WindowLoader::Load WindowLoader::ShowWhenLoaded(Load load, WindowCallback onLoaded) {
   const Ref<BaseWindow> window = co_await load;
   if (!window) co_return nullptr;
-  try {
-    if (onLoaded) onLoaded(window);
-    window->Show();
-  } catch (...) {
-    if (window) window->DeactivateUnlessShowing();
-    throw;
-  }
+  ShowLoaded(window, onLoaded);
   co_return window;
 }
 
@@ -82,7 +85,7 @@ Ref<BaseWindow> WindowLoader::GetWindowSync(const std::string& package, const st
 
 Ref<BaseWindow> WindowLoader::ShowWindowSync(const std::string& package, const std::string& name) {
   const Ref<BaseWindow> window = LoadWindowSync(package, name);
-  if (window) window->Show();
+  if (window) ShowLoaded(window, nullptr);
   return window;
 }
 

@@ -130,6 +130,23 @@ TEST_F(Lists, OnlyAMarkedRowIsMeasuredAgainAndAHookMayChangeTheList) {
   EXPECT_EQ(list->VisibleItemsCount(), 2);
 }
 
+TEST_F(Lists, AHorizontalGridFillsItsColumnsAndFollowsItsCount) {
+  const auto grid = Make<GridInfinityScrollView>(
+      R"("GridInfinityScrollView": {"Parameters": {"itemPrefab": "Cell", "horizontal": true}}, "children": [
+    {"name": "Cell", "active": false, "RectTransform": {"size": [80, 50]}, "LuaUpdateViewsHolder": {}}])");
+  Lua("list.onUpdateViewsHolder = function(cell) last = cell.ItemIndex end list:CheckInit() list:SetCount(100)");
+  EXPECT_EQ(grid->GetContentSize(), 50 * 80);
+  EXPECT_EQ(Lua("return last"), 7);
+
+  Lua("list:Insert(100, 1) list:JumpTo(50)");
+  EXPECT_EQ(Lua("return last"), 100);
+  EXPECT_NEAR(LastRow(*grid).root->WorldCorners()[2].x, grid->Frame().WorldCorners()[2].x, 0.01f);
+  EXPECT_FALSE(static_cast<CellGroup&>(LastRow(*grid)).cells[1]->views->GetObject().IsActive());
+  EXPECT_THROW(Lua("list:RemoveRange(100, 2)"), lua::LuaError);
+  Lua("list:RemoveRange(0, 99)");
+  EXPECT_EQ(grid->VisibleItemsCount(), 1);
+}
+
 TEST_F(Lists, AChatMessageWaitsForTheListAndTakesItsSendersSide) {
   const auto list = Make<ChatScrollView>(R"("ChatScrollView": {"Parameters": {"itemPrefab": "Row"}}, "children": [
     {"name": "Row", "active": false, "RectTransform": {"height": 30}, "ColumnLayout": {"padding": [10, 0, 60, 0]}, "children": [

@@ -1,6 +1,7 @@
 #include "tests/ui/gallery_test.h"
 
 #include "engine/canvas/controls/toggle.h"
+#include "engine/core/text/strings.h"
 #include "media/sound/sound_manager.h"
 
 namespace ui {
@@ -129,6 +130,18 @@ TEST_F(Gallery, MessagesAreAnsweredWithTheMouse) {
   EXPECT_FALSE(tip->IsActive());
 }
 
+TEST_F(Gallery, APageFollowsItsEditedScript) {
+  const auto scripts = content::FileSystem::Get().GetAllAssetAt<TextAsset>("Lua").Get();
+  const auto script =
+      std::ranges::find_if(scripts, [](const auto& file) { return file->name.starts_with("SoundPage"); });
+  ASSERT_NE(script, scripts.end());
+  lua::ClassLuaGlobal::Get()->LoadClass(Replace(Replace((*script)->text, "\"Effect\"", "\"Chalk\""), "Win", "Cue"));
+
+  const Target page = OpenPage("SoundPage");
+  Click(ControlOf("Chalk"));
+  EXPECT_THAT(page->At<Text>("Notes/Text")->GetText(), testing::StartsWith("Cue"));
+}
+
 TEST_F(Gallery, SoundsPlayAndSlidersSetVolumes) {
   const Target page = OpenPage("SoundPage");
   std::vector<std::string> played;
@@ -137,9 +150,13 @@ TEST_F(Gallery, SoundsPlayAndSlidersSetVolumes) {
   RunFor(1.3);
   Click(ControlOf("Music"));
   EXPECT_THAT(played, testing::ElementsAre("Default_Button_M", "Cue", "Ball", "Pocket", "Lounge", "Default_Button_M"));
+  Click(ControlOf("Ambience"));
+  EXPECT_THAT(played, testing::Contains("Room"));
   Click(ScreenPoint(ControlOf("Effects volume"), {0.5f, 0.5f}));
   EXPECT_NEAR(media::SoundManager::Get()->GetEffectSoundVolume(), 0.5f, 0.02f);
   EXPECT_FLOAT_EQ(media::SoundManager::Get()->GetBackGroundMusicVolume(), 0.8f);
+  Click(ScreenPoint(ControlOf("Music volume"), {0.5f, 0.5f}));
+  EXPECT_NEAR(media::SoundManager::Get()->GetBackGroundMusicVolume(), 0.5f, 0.02f);
   Screenshot("sound");
 }
 

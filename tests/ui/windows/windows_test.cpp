@@ -90,6 +90,13 @@ TEST_F(WindowSystem, ErrorsLeaveNothingBlockedOrWaiting) {
   window->Hide();
   EXPECT_FALSE(window->IsActive());
   EXPECT_EQ(TakeLogged(LogLevel::Exception).size(), 1u);
+
+  Lua("function OnBeforeShow() error('broken') end");
+  const auto fresh = Windows().GetLoader()->LoadWindowSync("Default", "UIWindow/BlockingWindow");
+  fresh->AttachLuaClass("Probe");
+  ASSERT_TRUE(fresh->IsActive());
+  EXPECT_THROW(Windows().ShowWindowSync("BlockingWindow"), lua::LuaError);
+  EXPECT_FALSE(fresh->IsActive());
 }
 
 TEST_F(WindowSystem, RequestsShareOneLoadAndASecondNameLosesTheKey) {
@@ -122,6 +129,7 @@ TEST_F(WindowSystem, NestedSortersEachPlaceTheirOwnCanvases) {
   late->GetObject().Add<ChildAutoSorter>();
   RunFrame();
   EXPECT_EQ(late->order, 19603);
+  late->Get<WindowChildSorter>()->LoadChildSorter(sorter);  // A ring, which is refused.
   sorter->Cull(true);
   EXPECT_FALSE(late->IsEnabled());
 }

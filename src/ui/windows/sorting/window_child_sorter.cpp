@@ -33,7 +33,14 @@ void WindowChildSorter::LoadOrderables() {
 
 void WindowChildSorter::LoadChildSorter(Ref<WindowChildSorter> sorter) {
   if (!sorter) return Log::Error("load sorter is null");
-  if (sorter.Get() != this) AddOnce(mChildSorters, sorter);
+  // One that this sorter follows, however indirectly, would pass each depth round for ever.
+  for (std::vector pending{sorter}; !pending.empty();) {
+    const Ref<WindowChildSorter> next = pending.back();
+    pending.pop_back();
+    if (next.Get() == this) return;
+    if (next) pending.insert(pending.end(), next->mChildSorters.begin(), next->mChildSorters.end());
+  }
+  AddOnce(mChildSorters, sorter);
 }
 
 void WindowChildSorter::UnloadChildSorter(Ref<WindowChildSorter> sorter) {
