@@ -79,9 +79,9 @@ class Shop : public ServedTest {
     Answer(QueryStoreConfig::kType, Framed(catalogue));
     const auto arrived = std::make_shared<bool>();
     EventAggregator::Get().Subscrible(EventKeys::KeyGetMallData, Owner::Nobody(), [arrived] { *arrived = true; });
-    MallData::Get().GetMallConfigInfo(false);
+    Mall()->Show();
     ASSERT_TRUE(Await([&] { return *arrived; }));
-    RunFrames(3);
+    RunFor(0.5);
   }
   void Post(const std::string& address) {
     WebQuery query;
@@ -267,13 +267,10 @@ TEST_F(Shop, TheListFollowsTheCatalogue) {
   EXPECT_EQ(Read(Cell(1, 0)->At("Tag/Text")), "+15%");
   Click(Part(kMall, "Tabs/Diamonds"));
   Mall()->BtnClose();
-  Mall()->Show();
-  EXPECT_EQ(MallData::Get().GetCurrencyType(), ECurrencyType::Gold);
-  ASSERT_TRUE(Await([&] { return m_servers.web.Requests().size() == 2; }));
-  RunFor(0.5);
 
   Reload(
       R"({"1001":[{"product_id":"x","cost":1},7,{"product_id":1,"cost":1500},{"product_id":2,"cost":1,"awards":3}]})");
+  EXPECT_EQ(MallData::Get().GetCurrencyType(), ECurrencyType::Gold);
   ASSERT_EQ(Mall()->tressa->RowCount(), 1);
   EXPECT_EQ(Read(Cell(0, 0)->At("Amount")), "1");
   EXPECT_EQ(Read(Cell(0, 0)->At("Buy/Text")), "₱1.5K");
