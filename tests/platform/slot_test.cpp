@@ -1,6 +1,8 @@
 #include "engine/assets/catalogs.h"
 #include "engine/core/text/strings.h"
+#include "engine/host/host.h"
 #include "engine/io/folders.h"
+#include "engine/render/screen.h"
 #include "framework/state/globe_data.h"
 #include "module/module.h"
 #include "platform/slot/command.h"
@@ -52,6 +54,26 @@ TEST_F(Slot, TheBetStepIsLookedForOnlyWhereItIsAllowedAndExists) {
   player->iBetUnLockIndex = 3;
   command->HandleNetMsg(57360, XConvert::ToByte(GameExtraInfoDef{.iBetUnLockVip = {0, 7}}), "");
   EXPECT_EQ(Lua("return GdUtil.TableItem.iBetUnLockVip[2] * GdUtil.Player.iBetUnLockIndex"), Value(-7));
+}
+
+TEST_F(Slot, ActivityNoticesReachTheModels) {
+  const standins::Phone phone("", [](const std::string&) {});
+  GdUtil::Init<S_PlayerNode, S_TableItem, S_GlobalParams>();
+  const auto command = SceneObject::Create("Slot")->Add<S_GameLogicCommand>();
+  const auto params = GdUtil::GetGlobalParams<S_GlobalParams>();
+  const auto hear = [&](int id, auto record) { command->HandleNetMsg(id, XConvert::ToByte(record), ""); };
+
+  for (const int gain : {5, -3, 2})
+    hear(65443, framework::ActivityInfoToClientMsgDef{.iType = 1, .iActivityNum = gain});
+  EXPECT_EQ(std::tuple(params->bActOpen, params->iActivityNum), std::tuple(true, 7));
+  hear(65443, framework::ActivityInfoToClientMsgDef{.iType = 0, .iActivityNum = 40});
+  EXPECT_EQ(std::tuple(GdUtil::Player().iActiCoin, params->iActivityNum), std::tuple(40, 0));
+
+  hear(65444,
+       framework::ActGameBaseTaskInfoMsgDef{.iState = 1, .szGameClientTips = "Spin", .szGameClientTile = "Daily"});
+  hear(65445, framework::ActGameBaseTaskTipsMsgDef{.iState = 2, .szGameClientTips = "Done"});
+  EXPECT_EQ(std::tuple(params->iState, params->szGameClientTile, params->szGameClientTips),
+            std::tuple(2, "Daily", "Done"));
 }
 
 TEST_F(Slot, TheHistoryKeepsTenOfEachAndSkipsADamagedLine) {
@@ -117,6 +139,17 @@ TEST_F(Slot, AHeldPanelShrinksAndThenCloses) {
   EXPECT_TRUE(panel->IsActive());
   RunFor(0.1);
   EXPECT_FALSE(panel->IsActive());
+}
+
+TEST_F(Slot, TheLoaderTurnsAnUprightScreenTheWayItIsHeld) {
+  for (const bool left : {true, false}) {
+    Screen::SetOrientation(Orientation::Portrait);
+    Host::Device().heldLandscapeLeft = left;
+    const auto loader = Build(R"({"LuaSceneLoader": {}})");
+    RunFrame();
+    EXPECT_EQ(Screen::CurrentOrientation(), left ? Orientation::LandscapeLeft : Orientation::LandscapeRight);
+    loader->DestroyNow();
+  }
 }
 
 TEST_F(Slot, TheLevelStartsDespiteABrokenScriptButNotWithoutALabel) {

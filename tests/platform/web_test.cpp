@@ -61,10 +61,12 @@ TEST_F(ScriptedWeb, AnUploadCanBeFetchedUntilItIsDeleted) {
     assert(one.result.result and wait(two).result and url == site .. "/pictures/banners/a b.jpg")
 
     UploadSystem.Get():DeleteRemoteFile("https://elsewhere/?" .. url)
+    UploadSystem.Get():DeleteRemoteFile(site .. "/pictures/" .. url) -- Another key.
     assert(wait(HttpRequest.GetTextureAsync(url, false)).width == 6)
     UploadSystem.Get():DeleteRemoteFile(url)
     assert(wait(HttpRequest.GetTextureAsync(url, false)) == nil))lua");
   EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre(EndsWith("/banners/a b.jpg")));
+  EXPECT_EQ(std::ranges::count(m_servers.web.Requests(), "DELETE", &standins::HttpRequest::method), 2);
 }
 
 TEST_F(ScriptedWeb, WhatCannotBeStoredSaysSo) {

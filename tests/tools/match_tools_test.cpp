@@ -1,5 +1,6 @@
 #include "engine/io/folders.h"
 #include "framework/config/agent_profiles.h"
+#include "framework/state/globe_data.h"
 #include "games/eightball/records.h"
 #include "games/shared/draw_test_trace.h"
 #include "module/module.h"
@@ -102,6 +103,18 @@ TEST_F(MatchTools, TheConsoleWindowFiltersTheLogAndShowsATrace) {
   EXPECT_EQ(list->Count(), 2);
   Click(window->At("Block/Bar/Clear"));
   EXPECT_FALSE(list->GetObject().IsActive() || list->Count());
+}
+
+TEST_F(MatchTools, TheStartScreenHasNoConsoleUnderAnyOtherProfile) {
+  module::Wire();
+  const standins::Phone phone(R"({"iUserID": 5, "iGameID": 1009, "iServerIP": 16777343, "szUseSection": "release"})",
+                              [](const std::string&) {});
+  Scenes::LoadNow(*Assets::BuiltIn<Template>("SyncResourceScene"));
+  const auto& labels = framework::GlobeData::GetInstance().m_resourceConfig.lisCatalogLabels;
+  ASSERT_TRUE(labels.empty());
+  ASSERT_TRUE(RunUntil([&] { return !labels.empty(); }));
+  EXPECT_EQ(Scenes::ActiveName(), "SyncResourceScene");
+  EXPECT_FALSE(Scenes::FindFirst<DebugConsole>());
 }
 
 TEST_F(MatchTools, TheStartScreenShowsTheConsoleWhichKeepsOneFile) {

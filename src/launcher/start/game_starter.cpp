@@ -3,12 +3,10 @@
 #include "content/packages/file_system.h"
 #include "content/settings/init_lang_util.h"
 #include "engine/assets/catalogs.h"
-#include "engine/host/host.h"
-#include "engine/render/graphics.h"
-#include "engine/render/screen.h"
 #include "lua/classes/class_lua_global.h"
 #include "lua/socket/tcp.h"
 #include "media/sound/sound_manager.h"
+#include "platform/native/game_settings.h"
 #include "platform/native/native_variants.h"
 #include "ui/windows/window_manager.h"
 
@@ -17,7 +15,7 @@ namespace {
 
 using content::FileSystem;
 
-constexpr float kSetUpDelay = 0.01f, kRotationDelay = 0.2f;
+constexpr float kSetUpDelay = 0.01f;
 
 template <class T>
 void DestroyObjectOf() {
@@ -35,29 +33,11 @@ void InitSingletion(std::string name) {
 
 void GameStarter::OnFirstFrame() {
   Log::Info("Game Start");
-  ApplyGameSettings();
+  platform::ApplyGameSettings(*this);
   DestroyGlobals();
   InitSingletion<lua::Manager>("Manager");
   platform::AndroidNativeHelper::CreateAnew();
   StartGameAsync();
-}
-
-void GameStarter::ApplyGameSettings() {
-  Quality& quality = Graphics::Settings();
-  quality.level = 1;
-  quality.verticalSync = 0;
-  quality.keepAwake = true;
-  if (Screen::CurrentOrientation() == Orientation::Portrait) {
-    Screen::SetOrientation(Host::Device().heldLandscapeLeft ? Orientation::LandscapeLeft : Orientation::LandscapeRight);
-    StartRoutine(DelaySetOrentation());
-  }
-  Clock::SetScale(1);
-}
-
-Routine GameStarter::DelaySetOrentation() {
-  co_await Seconds(kRotationDelay);
-  Screen::SetOrientation(Orientation::Automatic);
-  Log::Info("DelaySetOrentation");
 }
 
 void GameStarter::DestroyGlobals() {

@@ -39,8 +39,6 @@ class GameStarter : public framework::Singleton<GameStarter> {
  private:
   void OnFirstFrame() override;
 
-  void ApplyGameSettings();
-  Routine DelaySetOrentation();
   Task<> StartGameAsync();
   Task<> InitDefaultAndAttachDLC();
   Routine OnClassLoaded();

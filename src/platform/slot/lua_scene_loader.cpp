@@ -1,23 +1,16 @@
 #include "platform/slot/lua_scene_loader.h"
 
 #include "engine/assets/catalogs.h"
-#include "engine/render/graphics.h"
-#include "engine/render/screen.h"
 #include "framework/state/globe_data.h"
 #include "lua/classes/class_lua_global.h"
 #include "lua/socket/tcp.h"
+#include "platform/native/game_settings.h"
 #include "platform/native/native_variants.h"
 
 namespace platform::slot {
 namespace {
 
 constexpr float kPauseSeconds = 0.1f;
-
-Routine DelaySetOrentation() {
-  co_await Seconds(2 * kPauseSeconds);
-  Screen::SetOrientation(Orientation::Automatic);
-  Log::Info("DelaySetOrentation");
-}
 
 /// Messages find it by its name, so one that an earlier scene has left goes on serving.
 template <class T>
@@ -31,15 +24,7 @@ void KeepService(const char* name) {
 }  // namespace
 
 void LuaSceneLoader::OnFirstFrame() {
-  Quality& quality = Graphics::Settings();
-  quality.level = 1;
-  quality.verticalSync = 0;
-  quality.keepAwake = true;
-  if (Screen::CurrentOrientation() == Orientation::Portrait) {
-    Screen::SetOrientation(Orientation::LandscapeRight);
-    StartRoutine(DelaySetOrentation());
-  }
-  Clock::SetScale(1);
+  ApplyGameSettings(*this);
   CallAfter(kPauseSeconds, [this] { DelayStartLoad(); });
 }
 
