@@ -5,7 +5,7 @@
 #include "ui/windows/messages/message_windows.h"
 #include "ui/windows/messages/ui_mgr.h"
 #include "ui/windows/ui_mono_extension.h"
-#include "ui/windows/window_starter.h"
+#include "ui/windows/window_manager.h"
 
 namespace ui {
 namespace {
@@ -29,7 +29,6 @@ void RegisterWindows() {
   Register<AsyncShowWindow>("AsyncShowWindow", DescribeWindowWait);
   Register<WindowLoader>("WindowLoader");
   Register<WindowManager>("WindowManager");
-  Register<WindowStarter>("WindowStarter");
   Register<MsgBoxWindow>("MsgBoxWindow");
   Register<LightMsgWindow>("LightMsgWindow");
   Register<UIMgr>("UIMgr");

@@ -206,6 +206,30 @@ TEST_F(Shop, AStorePurchaseIsSettledAfterItsRelayAndKeepsItsReceiptOutOfTheLog) 
   EXPECT_FALSE(Shows(kMall));
 }
 
+TEST_F(Shop, AStorePurchaseThatOutlivesTheWindowIsStillAnnounced) {
+  Open(true);
+  Click(Cell(0, 2)->At("Buy"));
+  ASSERT_TRUE(RefuelAdapter::Get()->IsRefueling());
+  Mall()->GetObject().DestroyNow();
+  EXPECT_EQ(Box(), "Successfully add 150000 golds.");
+  EXPECT_THAT(m_credits, ElementsAre(150'000));
+  Click(Part(kBox, "Ok"));
+  RunFor(0.5);
+  EXPECT_FALSE(Shows(kBox) || Shows(kTip));
+}
+
+TEST_F(Shop, ARefusedWebOrderOfAStoreAgentGoesFromItsDetailsToTheStore) {
+  Open(true);
+  g_app_info::Get().bGCRefueled = true;
+  SetFaults({.orderResult = RefuelGenerateOrder::kUseStore});
+  Click(Cell(0, 2)->At("Buy"));
+  AwaitWindow(kDetails);
+  Click(Part(kDetails, "Confirm"));
+  EXPECT_EQ(Box(), "Successfully add 150000 golds.");
+  EXPECT_FALSE(Shows(kDetails));
+  EXPECT_THAT(m_pages, ElementsAre());
+}
+
 TEST_F(Shop, AFailedRelayIsNotSettledAndOffersTheOfficialPage) {
   Open(true);
   SetFaults({.relayStatus = 503});

@@ -29,6 +29,18 @@ void OfferAnotherWay(std::function<void()> confirm) {
   UIMgr::Get().ShowMsgBox("Failed to recharge, try another way to recharge?", nullptr, std::move(confirm));
 }
 
+/// Both buttons of the box call `close`.
+void AnnounceCredit(const RefuelQueryOrderStatusRes* answer, const std::function<void()>& close) {
+  const InfullAward* award = answer ? answer->FirstCurrency() : nullptr;
+  if (!award) return;
+  EventAggregator::Get().PublishPropChange({award->propId, award->propNum});
+  UIMgr::Get().ShowCloseMsgBox(award->propId == kDiamondProp
+                                   ? fmt::format("Successfully add {} diamonds.", award->propNum)
+                                   : fmt::format("Successfully add {} golds.", award->propNum),
+                               close, close);
+  EventAggregator::Get().Publish(EventKeys::KeyUpdatePropDisplay);
+}
+
 }  // namespace
 
 std::function<void()> MallWindow::WhileAlive(std::function<void()> action) {
@@ -87,7 +99,10 @@ void MallWindow::StartGP(const Pack& pack, bool bContinueGuide) {
   RefuelAdapter::Get()->StartRefuel(
       {pack->product_id, MallData::Get().mStrFrom, GOOGLE_PALY, *product},
       [self = Ref<MallWindow>(this), pack, bContinueGuide](int result, const std::string& error, const auto* answer) {
-        self ? self->OnRefuelAdapterCallBack(pack, bContinueGuide, result, error, answer) : UIMgr::Get().CloseTips();
+        if (self) return self->OnRefuelAdapterCallBack(pack, bContinueGuide, result, error, answer);
+        // The purchase has outlived the window, and the player must still learn how it ended.
+        UIMgr::Get().CloseTips();
+        result == RefuelAdapter::kCredited ? AnnounceCredit(answer, nullptr) : UIMgr::Get().ShowMsgBox(error);
       });
 }
 
@@ -99,15 +114,7 @@ void MallWindow::OnRefuelAdapterCallBack(const Pack& pack, bool bContinueGuide, 
     if (!bContinueGuide) return UIMgr::Get().ShowMsgBox(strError);
     return OfferAnotherWay(WhileAlive([this, pack] { DoOtherRecharge(pack); }));
   }
-  const InfullAward* award = answer ? answer->FirstCurrency() : nullptr;
-  if (!award) return;
-  EventAggregator::Get().PublishPropChange({award->propId, award->propNum});
-  const auto close = WhileAlive([this] { BtnClose(); });
-  UIMgr::Get().ShowCloseMsgBox(award->propId == kDiamondProp
-                                   ? fmt::format("Successfully add {} diamonds.", award->propNum)
-                                   : fmt::format("Successfully add {} golds.", award->propNum),
-                               close, close);
-  EventAggregator::Get().Publish(EventKeys::KeyUpdatePropDisplay);
+  AnnounceCredit(answer, WhileAlive([this] { BtnClose(); }));
 }
 
 void MallWindow::DoOtherRecharge(const Pack& pack) {
