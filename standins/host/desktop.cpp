@@ -1,5 +1,7 @@
 #include "standins/host/desktop.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <thread>
 
@@ -9,6 +11,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "engine/render/graphics.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/screen.h"
 
 namespace standins {
@@ -72,7 +75,11 @@ void Desktop::LoadSettings() const {
 
 void Desktop::OpenDevices() {
   Screen::SetSize(m_options.width, m_options.height);
-  if (!m_options.headless || !m_options.screenshotFolder.empty()) Graphics::Open({.window = !m_options.headless});
+  if (m_options.headless && m_options.screenshotFolder.empty()) {
+    SkipPicturePixels();
+  } else {
+    Graphics::Open({.window = !m_options.headless});
+  }
   if (!m_options.headless && !Audio::OpenDevice()) Log::Warning("There is no sound device");
   Graphics::MinimisedChanged().Add(this, [this](bool minimised) { m_minimised = minimised; });
   Graphics::CloseRequested().Add(this, Engine::RequestQuit);
@@ -107,6 +114,8 @@ std::optional<std::string> Desktop::Run() {
 }
 
 int RunDesktop(int argc, char** argv, const DesktopExtras& extras) {
+  // Bundles and sounds pass through memory as they load. Large blocks with mappings of their own go back to the system.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
   try {
     const std::optional<HostOptions> options = ParseHostOptions(argc, argv);
     if (!options) return 0;

@@ -1,5 +1,7 @@
 #include "engine/render/picture_file.h"
 
+#include "engine/core/service.h"
+
 namespace engine {
 namespace {
 
@@ -15,7 +17,17 @@ void AppendSized(Bytes& out, ByteView bytes) {
 
 ByteView TakeSized(ByteReader& reader) { return reader.Take(reader.Read<uint32_t>()); }
 
+struct PictureReading {
+  bool skipsPixels = false;
+};
+
+std::shared_ptr<Texture> ReadTexture(ByteView png) {
+  return Service<PictureReading>().skipsPixels ? std::make_shared<Texture>(Bitmap(1, 1)) : Texture::Decode(png);
+}
+
 }  // namespace
+
+void SkipPicturePixels() { Service<PictureReading>().skipsPixels = true; }
 
 Bytes WritePictureFile(const SpriteAtlas& atlas) {
   const Texture& texture = *atlas.sprites.at(0)->texture;
@@ -32,7 +44,7 @@ Bytes WritePictureFile(const SpriteAtlas& atlas) {
 
 std::shared_ptr<SpriteAtlas> ReadPictureFile(ByteView bytes, const std::string& name) {
   ByteReader reader(bytes);
-  const std::shared_ptr<Texture> texture = Texture::Decode(TakeSized(reader));
+  const std::shared_ptr<Texture> texture = ReadTexture(TakeSized(reader));
   if (!texture) throw FormatError("the picture \"{}\" cannot be decoded", name);
   texture->name = name;
   texture->sampling.repeat = reader.Read<uint8_t>() != 0;

@@ -18,5 +18,8 @@ inline constexpr const char* kMaterial = "material";
 Bytes WritePictureFile(const SpriteAtlas& atlas);
 /// Throws FormatError.
 std::shared_ptr<SpriteAtlas> ReadPictureFile(ByteView bytes, const std::string& name);
+/// For a host that will never draw. Sprites read from now on have their sizes, but one blank pixel in place of
+/// the pictures, which are most of a match's memory.
+void SkipPicturePixels();
 
 }  // namespace engine
