@@ -77,11 +77,14 @@ TEST_F(Logs, TheSynchronousLoggerWritesAtItsThresholdAndReadsBack) {
 TEST_F(Logs, TheAsynchronousLoggerWritesAHundredEntriesEveryTenSeconds) {
   Make<AsyncLogger>();
   for (int i = 0; i < 250; ++i) Log::Info("entry");
+  // Each round begins 0.3 s after the frame that started the previous write, or at creation.
+  double quiet = 9.9;
   for (const size_t lines : {101, 201, 252}) {
-    RunFor(9.9);
+    RunFor(quiet);
     EXPECT_LT(LineCount(), lines);
-    RunFor(0.2);
+    RunFor(0.3);
     EXPECT_TRUE(AwaitOutside([&] { return LineCount() == lines; }));
+    quiet = 9.6;
   }
 }
 
