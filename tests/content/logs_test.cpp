@@ -77,14 +77,14 @@ TEST_F(Logs, TheSynchronousLoggerWritesAtItsThresholdAndReadsBack) {
 TEST_F(Logs, TheAsynchronousLoggerWritesAHundredEntriesEveryTenSeconds) {
   Make<AsyncLogger>();
   for (int i = 0; i < 250; ++i) Log::Info("entry");
-  // Each round begins 0.3 s after the frame that started the previous write, or at creation.
-  double quiet = 9.9;
-  for (const size_t lines : {101, 201, 252}) {
-    RunFor(quiet);
+  // A round begins on the first frame more than ten seconds after the one that began the last, so each comes up to a
+  // frame later than a multiple of ten seconds.
+  const double start = Clock::Real();
+  for (const auto& [lines, round] : {std::pair<size_t, int>{101, 1}, {201, 2}, {252, 3}}) {
+    RunFor(start + 10 * round - 0.1 - Clock::Real());
     EXPECT_LT(LineCount(), lines);
     RunFor(0.3);
     EXPECT_TRUE(AwaitOutside([&] { return LineCount() == lines; }));
-    quiet = 9.6;
   }
 }
 
