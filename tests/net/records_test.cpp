@@ -1,5 +1,6 @@
 #include "net/login/answers.h"
 #include "net/records/msg_head.h"
+#include "net/web/web_message.h"
 #include "tests/net/net_test.h"
 
 namespace net {
@@ -146,6 +147,7 @@ TEST(Records, HaveTheSizesOfTheProtocol) {
   EXPECT_EQ(XConvert::GetObjectSize<SearchUserInfoRes>(), 272);
   EXPECT_EQ(XConvert::GetObjectSize<UserIDPwdLoginReqDef>(), 272);
   EXPECT_EQ(XConvert::GetObjectSize<UserIDPwdLoginResDef>(), 36);
+  EXPECT_EQ(MsgTransferHelp::GetObjectBytes(WebMsgHead{}).size(), 112u);
 }
 
 }  // namespace
