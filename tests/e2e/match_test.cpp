@@ -45,7 +45,20 @@ class Match : public testing::Test {
 
   void Start(const Game& game) {
     m_game = game;
+    if (std::string_view(m_game.name) == kSnooker.name) HearTheReferee();
     for (int player : {0, 1}) Launch(player);
+  }
+
+  /// Keeps the scores that the referee gave after each shot. A time-out later in the same turn changes nothing here,
+  /// as the players keep the table at the turn's start.
+  void HearTheReferee() {
+    m_servers.loop.Call([this] {
+      m_servers.Shared<standins::Rooms>().onSnookerScores = [this](const standins::Table&, int shots,
+                                                                   const std::array<int, 2>& scores) {
+        const std::scoped_lock lock(m_refereeMutex);
+        m_refereeScores.emplace(shots, ToJson(ValueList{scores[0], scores[1]}));
+      };
+    });
   }
 
   /// With 0 matches it plays on for as long as it can.
@@ -82,9 +95,19 @@ class Match : public testing::Test {
       if (!m_players[1].turns.contains(shots)) continue;
       SCOPED_TRACE(fmt::format("after shot {}", shots));
       ExpectSameTable(one, m_players[1].turns[shots]);
+      ExpectRefereesScores(shots, one);
       ++compared;
     }
     return compared;
+  }
+
+  /// Before the first shot only a time-out can have changed the scores, and the turn was kept before it.
+  void ExpectRefereesScores(int shots, const Value& turn) {
+    if (std::string_view(m_game.name) != kSnooker.name || shots == 0) return;
+    const std::scoped_lock lock(m_refereeMutex);
+    const auto given = m_refereeScores.find(shots);
+    ASSERT_NE(given, m_refereeScores.end());
+    EXPECT_EQ(ToJson(turn["scores"]), given->second);
   }
 
   void ExpectSameTable(const Value& one, const Value& other) const {
@@ -99,6 +122,9 @@ class Match : public testing::Test {
     }
   }
 
+  // Before the servers, which may still be heard from while they close.
+  std::mutex m_refereeMutex;
+  std::map<int, std::string> m_refereeScores;  ///< By the number of shots, as JSON.
   TempFolder m_folder;
   standins::Servers m_servers{{.contentFolder = Folders::Packaged()}};
   std::array<Player, 2> m_players;

@@ -53,6 +53,9 @@ class Rooms {
   Room* AtPort(uint16_t port);
   std::optional<Place> PlaceOf(const Account& account);
 
+  /// Hears the scores of each snooker table after each judgement, with the number of shots played in the frame.
+  std::function<void(const Table& table, int shots, const std::array<int, 2>& scores)> onSnookerScores;
+
  private:
   friend Room;
 

@@ -38,6 +38,7 @@ class Table {
   const TableRules& Rules() const { return m_rules; }
   int GameId() const;
   EventLoop& Loop() const;
+  Room& GetRoom() const { return m_room; }
   Seat& At(int seat) { return m_seats.at(seat); }
   static int Other(int seat) { return 1 - seat; }
 

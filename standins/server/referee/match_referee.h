@@ -54,6 +54,7 @@ class MatchReferee : public Referee {
   /// The balls are as racked again.
   void ForgetShots();
   void Finish(int winner, int lossType);
+  int ShotCount() const { return m_shotCount; }
 
   Table& m_table;
   std::vector<int8_t> m_rack;

@@ -121,6 +121,7 @@ class SnookerReferee final : public MatchReferee {
     if (m_frame.whiteBallState == match::WhiteBallState::kBlackRespotted) {
       m_table.SendToBoth(Own::SNK_GAME_DRAW_SERVER_MSG, MsgHeadDef{});
     }
+    if (const auto& watcher = m_table.GetRoom().rooms.onSnookerScores) watcher(m_table, ShotCount(), m_frame.score);
   }
 
   void SendTurn(int seat, const match::HitServerDef& common) override {
