@@ -1,7 +1,9 @@
+#include "engine/core/text/strings.h"
 #include "games/shared/player_node.h"
 #include "lobby/billiards/logic_mediator.h"
 #include "standins/server/game/rooms.h"
 #include "tests/lobby/lobby_fixture.h"
+#include "tests/support/refusing_port.h"
 
 namespace lobby {
 namespace {
@@ -184,9 +186,12 @@ TEST_F(Lobby, LeavesWhenTheServerRefusesTheToken) {
 }
 
 TEST_F(Lobby, SaysSoWhenTheLoginServerCannotBeReached) {
-  m_servers.loginMain.Stop();
-  m_servers.loginBackup.Stop();
-  Start();
+  const support::RefusingPort nobody;
+  std::string record = standins::StartRecord(m_servers, kUser, kLobbyGameId);
+  for (const std::string& url : {m_servers.LoginUrl(), m_servers.LoginBackupUrl()}) {
+    record = engine::Replace(record, url, nobody.Url("/login"));
+  }
+  Launch("SyncResourceScene", record);
   ASSERT_TRUE(AwaitOutside([] { return BoxText().starts_with("Network anomaly"); }, 0.1));
 }
 
