@@ -68,6 +68,8 @@ TEST_F(WidgetPages, Graphics) {
   Screenshot("graphics");
   for (const char* note : {"19803", "1.21", "10 segments", "hit"}) EXPECT_THAT(NotesOf(page), HasSubstr(note));
   EXPECT_EQ(ControlOf("Stretch")->At("Marker")->LocalPosition().x, -110);
+  const Vec2 box = ControlOf("Bounds")->At<RectTransform>("Box")->Size();
+  EXPECT_NEAR(box.x / box.y, 1.21f, 0.01f);
 }
 
 TEST_F(WidgetPages, ASkeletonLoadsInTheBackgroundOrNamesWhatIsMissing) {

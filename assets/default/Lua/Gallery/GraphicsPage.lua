@@ -9,7 +9,9 @@ function GraphicsPage:Awake()
   self:AddStage("aim", "Bounds", "The upright box round a turned rectangle.", "bounds", "Turn", function(_, stage)
     local figure = stage:Find("Figure")
     figure.localEuler = figure.localEuler + Vec3(0, 0, 30)
-    local size = UITool.CalculateChildrenBounds(figure).size
+    local size, box = UITool.CalculateChildrenBounds(figure).size, stage:Find("Box")
+    local scale = box.worldScale
+    box:Get(RectTransform).size = Vec2(size.x / scale.x, size.y / scale.y)
     self:Note("Width to height", ("%.2f"):format(size.x / size.y))
   end)
   self:AddStage("clock", "Circle", "A disc of as many segments as you like.", "circle", "More", function(_, stage)
