@@ -177,10 +177,15 @@ Value AutoPlayer::TableState() const {
     if (const auto player = table.ServerPlayer<games::snooker::SNK_PlayerNode>(seat))
       scores.push_back(player->m_iGameScore);
   }
+  const auto* eightBall = dynamic_cast<const games::eightball::EB_TableItem*>(&table);
+  std::vector<int> track = m_flow->m_3DScene->GetTable()->BallsOnTrack();
+  std::ranges::sort(track);
   return ValueMap{{"match", m_matchesPlayed},
                   {"shots", table.m_iTotalShootCount},
                   {"shooter", table.m_iNowShootPlayer},
                   {"scores", scores},
+                  {"smalls", eightBall ? eightBall->m_iPlayerIndexOfSmallNumBalls : table.kNoSeat},
+                  {"track", ToValue(track)},
                   {"balls", balls}};
 }
 

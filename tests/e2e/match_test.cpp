@@ -112,7 +112,18 @@ class Match : public testing::Test {
 
   void ExpectSameTable(const Value& one, const Value& other) const {
     EXPECT_EQ(ToJson(one["scores"]), ToJson(other["scores"]));
+    EXPECT_EQ(one["smalls"], other["smalls"]);
     const ValueList &balls = read::List(one["balls"]), &others = read::List(other["balls"]);
+    if (m_game.name == kEightBall.name) {
+      // Every potted object ball lies on the return track, on both tables, even after a reconnect.
+      for (const Value& turn : {one, other}) {
+        std::vector<int> down;
+        for (size_t id = 1; id < balls.size(); ++id) {
+          if (read::List(turn["balls"])[id].IsNil()) down.push_back(static_cast<int>(id));
+        }
+        EXPECT_EQ(FromValue<std::vector<int>>(turn["track"]), down);
+      }
+    }
     // Whoever comes back in mid-turn may find the cue ball already moved by hand.
     for (size_t id = m_undisturbed ? 0 : 1; id < balls.size(); ++id) {
       ASSERT_EQ(balls[id].IsNil(), others[id].IsNil()) << "ball " << id;
