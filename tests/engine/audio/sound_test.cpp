@@ -1,4 +1,5 @@
 #include "engine/audio/sound.h"
+#include "engine/audio/sound_desk.h"
 
 #include "packer/sounds.h"
 #include "tests/support/engine_test.h"
@@ -35,6 +36,23 @@ TEST_F(Sounds, WhatIsNoSoundDecodesToNothing) {
        {Bytes(), ToBytes("OggS and no more"), ToBytes("MThd"), Bytes(good.begin(), good.begin() + 20)}) {
     EXPECT_EQ(Sound::Decode("bad", bad), nullptr);
   }
+}
+
+TEST_F(Sounds, AnUnknownNameIsOneErrorAndPlaysNothing) {
+  const auto bank = SceneObject::Create("Sounds")->Add<SoundBank>();
+  SoundCategory effects{.name = "effects"};
+  effects.sounds["beep"] = Sound::Decode("beep", Render("synth 0.1 sine 440"));
+  bank->categories.push_back(effects);
+  RunFrame();
+  const Ref<SoundDesk> desk = SoundDesk::Current();
+  ASSERT_TRUE(desk);
+  const int idle = desk->GetObject().ChildCount();
+  desk->Play("absent", {});
+  RunFrames(3);
+  EXPECT_EQ(desk->GetObject().ChildCount(), idle);
+  EXPECT_THAT(TakeLogged(LogLevel::Error), testing::ElementsAre(testing::HasSubstr("\"absent\"")));
+  desk->Play("beep", {});
+  EXPECT_EQ(desk->GetObject().ChildCount(), idle + 1);
 }
 
 TEST_F(Sounds, WithoutADeviceASourceStillPlaysByTheClock) {

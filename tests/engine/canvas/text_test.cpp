@@ -92,6 +92,18 @@ TEST_F(TextTest, TagsColourTheirPartAndAnythingElseStaysText) {
   EXPECT_EQ(vertices[16].color, kWhitePixel);
 }
 
+TEST_F(TextTest, AMissingPictureIsOneErrorAndTakesNoRoom) {
+  Label().SetText("a<sprite name=\"absent\"/>b");
+  RunFrames(3);
+  const float width = Label().PreferredWidth();
+  const std::vector<Vertex>& vertices = Label().Mesh()->vertices;
+  ASSERT_EQ(vertices.size(), 3u * 4) << "a quad for each glyph";
+  for (const Vertex& corner : std::span(vertices).subspan(4, 4)) EXPECT_EQ(corner.position, vertices[4].position);
+  EXPECT_THAT(TakeLogged(LogLevel::Error), testing::ElementsAre(testing::HasSubstr("\"absent\"")));
+  Label().SetText("ab");
+  EXPECT_EQ(Label().PreferredWidth(), width);
+}
+
 TEST_F(TextTest, AFullGlyphPageLeavesEarlierGlyphsAsTheyWere) {
   const auto& face = Font::Default()->FaceFor(U'台', false);
   const AtlasGlyph first = Service<GlyphAtlas>().Get(face, 5000, {.size = 200});
