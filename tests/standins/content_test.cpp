@@ -72,5 +72,14 @@ TEST_F(ContentServer, AStalledFileGoesOnWhenTheSwitchIsOff) {
   EXPECT_EQ(AsText(request->Response().body), "abcd");
 }
 
+TEST_F(ContentServer, AThrottledFileTakesItsTimeOnTheEnginesClock) {
+  files.SetFaults({.bytesPerSecond = 2});
+  const double start = Clock::Real();
+  const auto request = WebRequest::Get(servers.content.Url(kFile));
+  ASSERT_TRUE(AwaitOutside([&] { return request->IsDone(); }, 0.1));
+  EXPECT_GE(Clock::Real() - start, 2 - 1e-6) << "four bytes at two a second";
+  EXPECT_EQ(AsText(request->Response().body), "abcd");
+}
+
 }  // namespace
 }  // namespace standins
