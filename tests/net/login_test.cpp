@@ -125,6 +125,24 @@ TEST_F(Login, AFailingMainAddressGetsSixTriesFiveSecondsApartAndThenTheBackupAns
   EXPECT_EQ(NextMsg(*transport, kPoll).pMsg, kRelief) << "and after a failure on the main address again";
 }
 
+TEST_F(Login, AfterASuccessOnABackupATransportWithoutOneKeepsToItsMainAddress) {
+  Connect(servers.LoginUrl(), servers.LoginBackupUrl());
+  servers.loginMain.SetFaults({.status = 500});
+  SendWithoutTimeOut(0);
+  EXPECT_EQ(NextMsg(*transport, kPoll).pMsg, kRelief);
+  ASSERT_EQ(servers.loginBackup.Requests().size(), 1u);
+
+  servers.loginMain.SetFaults({});
+  const Ref<HttpDispatcher> other = SceneObject::Create("other")->Add<HttpDispatcher>();
+  other->Init("other", std::make_shared<HttpAesDec>(), std::make_shared<HttpDataPackDefault>(),
+              std::make_shared<HttpLogicDataPack>());
+  other->m_bUseDPlus = false;
+  other->Connect(servers.LoginUrl(), "");
+  other->SendMsg(LBMsgHeadDef{}, HttpMsgType::HANDLE_USER_RELIEF, {.timeOut = 0, .tryConnectMaxCount = 0});
+  EXPECT_EQ(NextMsg(*other, kPoll).pMsg, kRelief);
+  EXPECT_EQ(servers.loginMain.Requests().size(), 2u);
+}
+
 TEST_F(Login, ATimeOutDropsThePendingRetryAndCancelsWhatItLeaves) {
   RawPeer main, backup;
   Connect(main.Url(), backup.Url());
