@@ -1,18 +1,13 @@
 // A class script that comes in a package, on a scene object, as content uses one.
-#include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
-#include <asio/read.hpp>
-#include <asio/write.hpp>
 
 #include "lua/behaviours/lua_behaviour.h"
 #include "lua/socket/tcp.h"
 #include "tests/content/package_fixture.h"
+#include "tests/loopback/echo_server.h"
 #include "tests/loopback/web_server.h"
 
 namespace content {
 namespace {
-
-using asio::ip::tcp;
 
 /// In the place of the module's own class system: only what loading a class and making an instance need.
 constexpr char kClasses[] = R"(
@@ -62,26 +57,10 @@ TEST_F(Scripts, APackagedClassOnAnObjectGetsItsEventsAndWaitsOnTheWebAndASocket)
   }
   ASSERT_TRUE(script);
 
-  asio::io_context io;
-  tcp::acceptor acceptor(io, {asio::ip::address_v4::loopback(), 0});
-  const std::jthread echo([&] {
-    asio::error_code error;
-    tcp::socket peer = acceptor.accept(error);
-    std::array<char, 5> word;
-    asio::read(peer, asio::buffer(word), error);
-    if (!error) asio::write(peer, asio::buffer(word), error);
-  });
-  struct Unblock {  // An echo that nobody called would wait for ever.
-    tcp::endpoint at;
-    ~Unblock() {
-      asio::io_context io;
-      asio::error_code ignored;
-      tcp::socket(io).connect(at, ignored);
-    }
-  } const unblock{acceptor.local_endpoint()};
+  const support::EchoServer echo(5);
   const auto courier = Build(fmt::format(R"({{"LuaUpdateBehaviour": {{"LuaCode": "Courier", "mLuaParams": [
                 {{"name": "address", "String": "{}"}}, {{"name": "port", "Int": {}}}]}}}})",
-                                         web.Url("/word"), acceptor.local_endpoint().port()),
+                                         web.Url("/word"), echo.Port()),
                              [&](const std::string&, const std::type_info&) { return script; });
   const auto heard = [&] { return courier->Get<lua::LuaBehaviour>()->GetLuaInstance()->GetAs<std::string>("heard"); };
   ASSERT_TRUE(AwaitOutside([&] { return heard().ends_with('>'); }));

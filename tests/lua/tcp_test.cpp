@@ -7,6 +7,7 @@
 
 #include "lua/behaviours/lua_behaviour.h"
 #include "lua/classes/class_lua_global.h"
+#include "tests/loopback/echo_server.h"
 #include "tests/loopback/web_server.h"
 #include "tests/packing/content_test.h"
 
@@ -50,16 +51,11 @@ TEST_F(LuaSockets, AScriptFetchesAPageAndHasItEchoedOneEventAFrame) {
   const support::WebServer web([](httplib::Server& server) {
     server.Get("/word", [](const auto&, auto& response) { response.set_content("hello", "text/plain"); });
   });
-  const std::jthread echo([&] {
-    tcp::socket peer = m_acceptor.accept();
-    std::array<char, 5> word;
-    asio::read(peer, asio::buffer(word));
-    asio::write(peer, asio::buffer(word));
-  });
+  const support::EchoServer echo(5);
 
   const auto courier = SceneObject::Create("Courier")->Add<LuaBehaviour>();
   courier->AddLuaScript(kCourier);
-  courier->CallLua("Deliver", ValueList{web.Url("/word"), m_port});
+  courier->CallLua("Deliver", ValueList{web.Url("/word"), echo.Port()});
   const auto heard = [&] { return courier->GetLuaInstance()->GetAs<std::string>("heard"); };
   ASSERT_TRUE(AwaitOutside([&] { return heard().ends_with('>'); }));
   EXPECT_EQ(heard(), "<hello>");
