@@ -40,6 +40,17 @@ TEST_F(Timing, TimersFireInOrderOfTimeAndCountDown) {
   EXPECT_THAT(TakeFired(), IsEmpty());
 }
 
+TEST_F(Timing, ALongTimerStillCountsEveryStep) {
+  CommonExtensions::SetTimer(m_object, 4, 3000, 1);
+  const auto runFor = [this](double seconds) {
+    for (double run = 0; run < seconds; run += 0.25) RunFrame(0.25);
+  };
+  runFor(2999.5);
+  EXPECT_THAT(TakeFired(), IsEmpty());
+  runFor(1);
+  EXPECT_THAT(TakeFired(), ElementsAre(Pair(4, 0)));
+}
+
 TEST_F(Timing, ACallbackMayRestartAddOrEndTimers) {
   m_onFire = [this] {
     for (int id = 1; id < 50; ++id) CommonExtensions::SetTimer(m_object, id, id == 1 ? 0.1f : 9, 1);
