@@ -85,11 +85,15 @@ class Match : public testing::Test {
 
   /// Waits for the end, and compares what the two saw. Gives how many turns both of them saw.
   int ExpectAgreement() {
+    size_t simulated = 0;
     for (Player& player : m_players) {
       EXPECT_EQ(player.process->Wait(kLongestMatch), 0);
       EXPECT_THAT(player.process->Output(), testing::AllOf(HasSubstr(" wins after "), HasSubstr("\"iBackScene\":0")));
+      simulated += Split(player.process->Log(), "shot info -> time").size() - 1;
       ReadTurns(player);
     }
+    // Only the shooter simulates; the watcher replays what it uploaded.
+    if (m_undisturbed) EXPECT_EQ(simulated, static_cast<size_t>(m_servers.game.Received(kShotMessage)));
     int compared = 0;
     for (const auto& [shots, one] : m_players[0].turns) {
       if (!m_players[1].turns.contains(shots)) continue;
