@@ -94,6 +94,25 @@ TEST_F(Chat, ShowsAtOnceWhileAShotHoldsOtherMessagesBack) {
   Picture("chat_during_shot");
 }
 
+TEST_F(Chat, ShowsAtOnceWhileTheOtherPlayersShotIsReplayed) {
+  StartGame(kEightBall);
+  Say(MatchMessage::kHitServer, eightball::EB_HitServerDef{{.cTableNumExtra = 1}});
+  Bytes shot = Shoot(Vec2(1, 0), 1);
+  Say(MatchMessage::kHitServer, eightball::EB_HitServerDef{{.cTableNumExtra = 2}});
+  shot[12] = 2;  // The shooter, just after the header: now the other player.
+  bool ended = false;
+  Flow().ShotEnded.Add(&Flow(), [&] { ended = true; });
+  SayBytes(MatchMessage::kHitResult, shot);
+  RunFor(0.8);
+  ASSERT_FALSE(ended);
+  Hear(kOwn, GameChatType::Quick, 1);
+  Hear(kOther, GameChatType::Emoji, 8);
+  Hear(kOther, GameChatType::PlayerDetailEmoji, 3);
+  EXPECT_TRUE(Shows("Self_QuickWord") && Shows("Other_FaceAni") && Props().Find("ani_face_3"));
+  EXPECT_FALSE(ended);
+  EXPECT_TRUE(RunUntil([&] { return ended; }));
+}
+
 TEST_F(Chat, UnknownEmotesAndPropsShowNothing) {
   StartGame(kEightBall);
   for (const int8_t id : {-1, 9, 127}) {
