@@ -28,6 +28,12 @@ class Chat : public PicturedMatch {
   bool Shows(std::string_view bubble) const { return Flow().m_chatAniLayer->At(bubble)->IsActive(); }
   SceneObject& Picker() const { return Flow().m_chatLayer->GetObject(); }
   SceneObject& Props() const { return Flow().m_faceAniLayer->GetObject(); }
+  bool ShowAPhraseAnEmoteAndAProp() {
+    Hear(kOwn, GameChatType::Quick, 1);
+    Hear(kOther, GameChatType::Emoji, 8);
+    Hear(kOther, GameChatType::PlayerDetailEmoji, 3);
+    return Shows("Self_QuickWord") && Shows("Other_FaceAni") && Props().Find("ani_face_3");
+  }
 };
 
 struct Game {
@@ -85,10 +91,7 @@ TEST_F(Chat, ShowsAtOnceWhileAShotHoldsOtherMessagesBack) {
   Flow().ShotEnded.Add(&Flow(), [&] { ended = true; });
   ASSERT_TRUE(Flow().PlayerShoot(1, false));
   RunFor(0.8);
-  Hear(kOwn, GameChatType::Quick, 1);
-  Hear(kOther, GameChatType::Emoji, 8);
-  Hear(kOther, GameChatType::PlayerDetailEmoji, 3);
-  EXPECT_TRUE(Shows("Self_QuickWord") && Shows("Other_FaceAni") && Props().Find("ani_face_3"));
+  EXPECT_TRUE(ShowAPhraseAnEmoteAndAProp());
   RunFor(1);
   EXPECT_FALSE(ended);
   Picture("chat_during_shot");
@@ -105,10 +108,7 @@ TEST_F(Chat, ShowsAtOnceWhileTheOtherPlayersShotIsReplayed) {
   SayBytes(MatchMessage::kHitResult, shot);
   RunFor(0.8);
   ASSERT_FALSE(ended);
-  Hear(kOwn, GameChatType::Quick, 1);
-  Hear(kOther, GameChatType::Emoji, 8);
-  Hear(kOther, GameChatType::PlayerDetailEmoji, 3);
-  EXPECT_TRUE(Shows("Self_QuickWord") && Shows("Other_FaceAni") && Props().Find("ani_face_3"));
+  EXPECT_TRUE(ShowAPhraseAnEmoteAndAProp());
   EXPECT_FALSE(ended);
   EXPECT_TRUE(RunUntil([&] { return ended; }));
 }
