@@ -116,8 +116,9 @@ TEST_P(PackageUpdates, ATamperedBundleFailsAndItsScriptNeverRuns) {
   const std::vector<float> reports = Update(name);
   EXPECT_EQ(reports.back(), -1);
   EXPECT_THAT(reports, Each(Lt(1)));
-  // Only the main catalog falls back to the one before it.
-  EXPECT_EQ(ScriptAfterRestart(name), name == "Slot" ? engine::Value() : "packaged");
+  if (Await(Package(name).SetUpEnv())) Await(Package(name).SetUpLua());
+  EXPECT_EQ(Lua("return " + name), engine::Value("packaged")) << "in this run";
+  EXPECT_EQ(ScriptAfterRestart(name), engine::Value("packaged"));
 
   Server().SetFaults({});
   EXPECT_EQ(Update(name).back(), 1);

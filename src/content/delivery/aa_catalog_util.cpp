@@ -104,10 +104,15 @@ Task<bool> AACatalogUtil::UpdateCatalogAsync() {
     Log::Error("更新catalog失败: 空的hash");
   } else if (hash->Response().body == TryReadFile(GetLocalHashPath())) {
     co_return true;
-  } else if (co_await DownLoadHashAndCatalog(GetLocalCatalogPath(), remote)) {
-    CopyLocalCatalogToMirror();
-    co_return true;
   } else {
+    std::pair<Bytes, Bytes> before{ReadFile(GetLocalCatalogPath()), ReadFile(GetLocalHashPath())};
+    if (co_await DownLoadHashAndCatalog(GetLocalCatalogPath(), remote)) {
+      if (!m_replaced) m_replaced = std::move(before);
+      CopyLocalCatalogToMirror();
+      co_return true;
+    }
+    // A catalog without its hash, or without its bundles, would leave the package with nothing to load.
+    PutBack(before);
     Log::Error("更新catalog失败");
   }
   co_return false;
@@ -236,8 +241,18 @@ Task<AACatalogUtil::Keys> AACatalogUtil::UpdateCatalog() {
   co_return keys;
 }
 
-void AACatalogUtil::SettleCatalog(bool bundlesArrived) const {
-  if (UsesMainCatalog()) Catalogs::EndMainTrial(bundlesArrived);
+void AACatalogUtil::SettleCatalog(bool bundlesArrived) {
+  if (UsesMainCatalog()) return Catalogs::EndMainTrial(bundlesArrived);
+  const auto replaced = std::exchange(m_replaced, std::nullopt);
+  if (bundlesArrived || !replaced) return;
+  PutBack(*replaced);
+  UnloadCatalog();
+  Catalogs::Add(GetLocalCatalogPath());  // Nobody waits: the engine logs what goes wrong.
+}
+
+void AACatalogUtil::PutBack(const std::pair<Bytes, Bytes>& local) const {
+  WriteFile(GetLocalCatalogPath(), local.first);
+  WriteFile(GetLocalHashPath(), local.second);
 }
 
 void AACatalogUtil::Describe(Type<AACatalogUtil>& type) {

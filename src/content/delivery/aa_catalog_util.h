@@ -48,8 +48,9 @@ class AACatalogUtil : public Object {
   bool IsForceUpdate() const { return mIsForceUpdate; }
   /// Puts the remote catalog into use.
   Task<Keys> UpdateCatalog();
-  /// Follows UpdateCatalog. The new main catalog stays, and outlasts this run, only when its bundles have all arrived.
-  void SettleCatalog(bool bundlesArrived) const;
+  /// Follows UpdateCatalog. A new catalog stays, and outlasts this run, only when its bundles have all arrived;
+  /// otherwise the one before it is put back.
+  void SettleCatalog(bool bundlesArrived);
 
   static void Describe(Type<AACatalogUtil>& type);
 
@@ -57,6 +58,7 @@ class AACatalogUtil : public Object {
   bool UsesMainCatalog() const { return IsDefault() || IsAttach(); }
   Task<bool> EnsureLocalCatalog();
   void CopyLocalCatalogToMirror() const;
+  void PutBack(const std::pair<Bytes, Bytes>& local) const;
   Task<bool> UpdateMirror();
   int64_t CalcDownLoadSize() const;
   Routine CheckUpdateInfoImpl();
@@ -71,6 +73,8 @@ class AACatalogUtil : public Object {
   bool mIsForceUpdate = false;
   int64_t mSize = -1;
   LoadHandle mLoadOp;
+  /// The local copy and its hash as they were before UpdateCatalogAsync replaced them, until the bundles have come.
+  std::optional<std::pair<Bytes, Bytes>> m_replaced;
 };
 
 class InitCatalogOperation : public AsyncOperationWrap {

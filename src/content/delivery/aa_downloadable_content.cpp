@@ -129,6 +129,7 @@ Routine AADownloadableContent::UpdateAssetImpl(UpdateProgress report) {
   Log::Info("开始预载");
   const AACatalogUtil::Keys keys = co_await mCatalogUtil->UpdateCatalog();
   if (!keys) {
+    mCatalogUtil->SettleCatalog(false);
     report(kUpdateFailed);
   } else if (keys->empty()) {
     Log::Info("No download:{}", keys->size());
