@@ -145,6 +145,16 @@ TEST_F(Snooker, ScoresArriveAndConcessionIsSent) {
   EXPECT_EQ(TakeSent<SNK_PlayerSurrenderDef>(Message::SNK_PLAYER_SURRENDER_MSG).cTableNumExtra, kOwn);
 }
 
+/// The game's own records count seats from 0, but the table's come from the framework and count from 1.
+TEST_F(Snooker, TheTablesOwnRecordsCountSeatsFromOne) {
+  Say(MatchMessage::kGameResult, SNK_GameResultServerDef{{.cIfLeaveTable = 0, .cWinPos = kOther}});
+  Say(AG_FactoryMessage::GAME_READY_NOTICE_MSG, GamePlayerReadyNoticeDef{.cTableNumExtra = kOther + 1});
+  ASSERT_TRUE(RunUntil([&] { return Flow().m_gameResultManage->Panel().IsShow(); }));
+  RunFor(1);
+  EXPECT_TRUE(Flow().m_gameResultManage->Panel().GetObject().At("root/TX/tx_right/regame")->IsActive());
+  EXPECT_EQ(Model().ServerPlayer<SNK_PlayerNode>(kOther)->IfReady, 1);
+}
+
 class SnookerContinue : public Snooker, public testing::WithParamInterface<std::pair<int, Tips>> {};
 
 /// The room admits 1,000 to 5,000 coins, and the result has left 900.
