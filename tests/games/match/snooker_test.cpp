@@ -1,3 +1,4 @@
+#include <limits>
 #include <numeric>
 
 #include "framework/config/globe_text.h"
@@ -86,18 +87,22 @@ TEST_F(Snooker, ATieBringsBackTheBlack) {
 
 TEST_F(Snooker, OnlyTheShooterMayMoveABallAndOnlyAColour) {
   const Vec2 place = physics::SnookerTable().clothCenter + Vec2(-0.2f, 0.2f);
-  const auto move = [&](int ball) {
+  const auto move = [&](int ball, float x) {
     Say(Message::SNK_MOVE_COLOR_BALL_INFO_MSG,
         SNK_MoveColorBallInfoDef{
-            .cTableNumExtra = kOther, .cMoveState = 2, .iBallID = ball, .f2ColorBallPos = {place.x, place.y}});
+            .cTableNumExtra = kOther, .cMoveState = 2, .iBallID = ball, .f2ColorBallPos = {x, place.y}});
     return ball < kBallCount && glm::distance(Place(ball), place) < 1e-3f;
   };
   Turn(kOwn, 0);
-  EXPECT_FALSE(move(kBlue));
+  EXPECT_FALSE(move(kBlue, place.x));
   Turn(kOther, 0);
-  EXPECT_FALSE(move(3));
-  EXPECT_FALSE(move(99));
-  EXPECT_TRUE(move(kBlue));
+  EXPECT_FALSE(move(3, place.x));
+  EXPECT_FALSE(move(99, place.x));
+  for (const float x : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    move(kBlue, x);
+    EXPECT_TRUE(IsOnItsSpot(kBlue)) << x;
+  }
+  EXPECT_TRUE(move(kBlue, place.x));
 }
 
 TEST_F(Snooker, ASnapshotPutsBackEveryFlaggedColourWhateverWasOnBefore) {
