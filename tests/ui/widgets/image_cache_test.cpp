@@ -1,4 +1,7 @@
+#include <sys/resource.h>
 #include <utime.h>
+
+#include <csignal>
 
 #include "engine/io/files.h"
 #include "tests/loopback/web_server.h"
@@ -15,12 +18,36 @@ struct Requester : Object, IUIRawImageDownLoadInterface {
   std::vector<std::string> answers;
 };
 
+/// Writing a file beyond so many bytes fails while it lasts.
+class DiskLimit {
+ public:
+  explicit DiskLimit(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    const rlimit limit{bytes, m_old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~DiskLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_signal);
+  }
+
+ private:
+  rlimit m_old{};
+  void (*m_signal)(int);
+};
+
+constexpr size_t kLarge = 1 << 17;
+
 using ImageCache = support::EngineTest;
 
 TEST_F(ImageCache, SharesADownloadKeepsItWhileFreshAndFallsBackOnAStaleCopy) {
   std::atomic<int> served = 0;
   support::WebServer server([&](httplib::Server& routes) {
     routes.Get("/a", [&](const auto&, auto& response) { response.set_content(std::to_string(++served), "image/png"); });
+    routes.Get("/large", [&](const auto&, auto& response) {
+      ++served;
+      response.set_content(std::string(kLarge, 'x'), "image/png");
+    });
   });
   support::TempFolder folder;
   const auto cache = UIRawImageDownLoad::Create(folder / "cache", 7200);
@@ -38,9 +65,14 @@ TEST_F(ImageCache, SharesADownloadKeepsItWhileFreshAndFallsBackOnAStaleCopy) {
   EXPECT_EQ(fetch("sub/a.png", "/a", 7199), "1");
   EXPECT_EQ(fetch("sub/a.png", "/a", 7200), "2");
   EXPECT_EQ(fetch("sub/a.png", "/gone", 7200), "2");
+  {
+    // A disk too full for the new picture.
+    const DiskLimit limit(kLarge / 2);
+    EXPECT_EQ(fetch("sub/a.png", "/large", 7200), "2");
+  }
   EXPECT_EQ(fetch("b.png", "/gone", 0), "failed");
   EXPECT_EQ(fetch("../out.png", "/a", 0), "failed");
-  EXPECT_EQ(served, 2);
+  EXPECT_EQ(served, 3);
 }
 
 }  // namespace
