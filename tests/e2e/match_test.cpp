@@ -181,6 +181,9 @@ TEST_F(Match, ASnookerPlayerKilledJustAfterAColourComesBackToTheSameTable) {
   m_players[0].process->Kill();
   Launch(0);
   EXPECT_GE(ExpectAgreement(), 1);
+  // Its first turn after coming back is in the middle of the frame, not the start of another.
+  ASSERT_FALSE(m_players[0].turns.empty());
+  EXPECT_GT(m_players[0].turns.begin()->first, 0);
 }
 
 TEST_F(Match, TwoMeetInAPrivateRoomByItsCodeAndItsOwnerDisbandsIt) {
