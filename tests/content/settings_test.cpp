@@ -28,6 +28,12 @@ TEST_F(Settings, TablesSkipBadRowsAndKeepTheirOrder) {
   table.RemoveRow("1");
   EXPECT_EQ(table.ToString(), "id\tname\n9\tx\n5\t\n");
   EXPECT_THROW(ConfigUtil::ParseTable("id\n1\n1"), FormatError);
+
+  // A column without a name is left out, but its value is still the row's id.
+  ConfigTable unnamed = ConfigUtil::ParseTable("\tname\n\tx\n7\ty\n");
+  EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre("添加Row失败"));
+  EXPECT_EQ(unnamed.ToString(), "\tname\ny\n");
+  EXPECT_EQ(unnamed.Find("7").GetColumnValue("name"), "y");
 }
 
 TEST_F(Settings, ContentAddressesComeFromTheDeployment) {

@@ -46,6 +46,10 @@ void ConfigTable::ForEachRow(const std::function<void(ConfigRow&)>& action) {
 
 void ConfigTable::AddRow(ConfigRow row) {
   const std::string id = row.GetId();
+  AddRow(id, std::move(row));
+}
+
+void ConfigTable::AddRow(std::string id, ConfigRow row) {
   if (IsBlank(id)) return Log::Error("添加Row失败");
   if (!mRows.try_emplace(id, std::move(row)).second) throw FormatError("The row \"{}\" comes twice", id);
   m_order.push_back(id);
@@ -97,7 +101,8 @@ ConfigTable ConfigUtil::ParseTable(std::string_view txt) {
     ConfigRow row;
     row.id = values.front();
     for (size_t i = 0; i < values.size(); ++i) row.AddColumn(table.fields[i], values[i]);
-    table.AddRow(std::move(row));
+    const std::string id = row.id;
+    table.AddRow(id, std::move(row));
   }
   return table;
 }

@@ -45,6 +45,11 @@ class ConfigTable {
   std::vector<std::string> fields;
 
  private:
+  friend struct ConfigUtil;
+
+  /// A read row's id is its first value, also where that is empty and its first column has no name.
+  void AddRow(std::string id, ConfigRow row);
+
   std::map<std::string, ConfigRow, std::less<>> mRows;
   std::vector<std::string> m_order;
   ConfigRow m_invalidRow;
