@@ -159,7 +159,8 @@ void EB_LogicMediator::CallBack_AllBallsStop() {
 void EB_LogicMediator::HandleGameStart(ByteView msg) {
   auto& room = Model().FdTableDetail;
   if (room && room->EndTime == 0) room->EndTime = XConvert::ToObject<EbFdGameStartNotice>(msg).EndTime;
-  StartGame(XConvert::ToObject<EB_GameStartServerDef>(msg));
+  Model().m_msgGameStart = XConvert::ToObject<EB_GameStartServerDef>(msg);
+  StartGame(Model().m_msgGameStart);
 }
 
 void EB_LogicMediator::ShowHudForGame() {
@@ -172,6 +173,7 @@ void EB_LogicMediator::HandleAgainLogin(ByteView msg) {
   const auto snapshot = XConvert::ToObject<EB_GameAgainLoginExtraDef>(reader);
   EB_TableItem& table = Model();
   BeginRestore(snapshot);
+  table.m_msgGameAgainExtra = snapshot;
   table.m_iPlayerIndexOfSmallNumBalls = table.SeatFromWire(snapshot.cPlayerOfSmallNumBall);
   table.m_bFirstRealShoot = snapshot.cIfFristRealShoot == 1;
 

@@ -55,7 +55,9 @@ class EB_TableItem : public match::MatchTable {
   int m_iSmallBallPotNumAfterBreak = 0;
   int m_iBigBallPotNumAfterBreak = 0;
   bool m_bCan8IntoPocket = false;
-  std::optional<EbFdTableDetail> FdTableDetail;  ///< In a private room.
+  EB_GameStartServerDef m_msgGameStart;           ///< Of this game.
+  EB_GameAgainLoginExtraDef m_msgGameAgainExtra;  ///< The last table that a return to the game restored.
+  std::optional<EbFdTableDetail> FdTableDetail;   ///< In a private room.
 };
 
 }  // namespace games::eightball

@@ -183,6 +183,9 @@ TEST_F(EightBall, ALostLinkIsRetriedAndTheSnapshotRestoresTheTable) {
   EXPECT_NEAR(Flow().Physics().Ball(0).Body.position.x, -0.8f, 1e-5);
   EXPECT_THAT(Flow().m_3DScene->GetTable()->BallsOnTrack(), ElementsAre(3, 12));
   EXPECT_THAT(Model().BallsOn(), ElementsAre(1, 2, 4, 5, 6, 7));
+  // The model keeps both records: the game's start, and the table that was restored.
+  EXPECT_EQ(Model().m_msgGameStart.cBallIndex.back(), 15);
+  EXPECT_EQ(Model().m_msgGameAgainExtra.iTotalShootCount, 4);
 }
 
 TEST_F(EightBall, AStalledLinkIsClosedBeforeTheRetry) {
