@@ -101,12 +101,19 @@ void MatchScene::InitBefore() {
   ShowLoadingScreen();
 }
 
-/// A screen narrower than 16:9 shows the game in a band of that shape.
+/// A screen narrower than 16:9 shows the game in a band of that shape. One wider than 19.5:9 is noted as such.
 void MatchScene::FitScreen() {
-  constexpr float kNarrowest = 16.f / 9;
-  const float usage = std::min(1.f, Screen::Size().x / Screen::Size().y / kNarrowest);
-  Scenes::Find("UI_Root")->At<Camera>("UI Camera")->viewport = {0, (1 - usage) / 2, 1, usage};
-  Get<CameraRig>()->AdaptScreen(usage < 1 ? ScreenAdaptType::WidthTooSmall : ScreenAdaptType::Default, usage);
+  constexpr float kNarrowest = 16.f / 9, kWidest = 19.5f / 9;
+  const float aspect = Screen::Size().x / Screen::Size().y;
+  _screenAdaptType = aspect < kNarrowest ? ScreenAdaptType::WidthTooSmall
+                     : aspect > kWidest  ? ScreenAdaptType::WidthTooBig
+                                         : ScreenAdaptType::Default;
+  _screenUsagePercent = _screenAdaptType == ScreenAdaptType::WidthTooSmall ? aspect / kNarrowest
+                        : _screenAdaptType == ScreenAdaptType::WidthTooBig ? kWidest / aspect
+                                                                           : 1;
+  const float band = _screenAdaptType == ScreenAdaptType::WidthTooSmall ? _screenUsagePercent : 1;
+  Scenes::Find("UI_Root")->At<Camera>("UI Camera")->viewport = {0, (1 - band) / 2, 1, band};
+  Get<CameraRig>()->AdaptScreen(_screenAdaptType, _screenUsagePercent);
   AdaptUI_Default();
   AddBlackMask_OutSafeArea(kLongestDesignSide);
 }
@@ -186,10 +193,14 @@ void MatchScene::Begin() {
 
 void MatchScene::InitAsset() {
   AG_GameText::ReadText(true);
-  QualityManager::Instance()->ApplyQualityWithAssets();
-  Get<CameraRig>()->ApplyURPCamera();
+  ApplyCameraAndQuality();
   if (const auto background = UiLayer(0)->Find("WhiteBg")) background->Destroy();
   shared::BLD_MsgBox::Install(UiLayer(100));
+}
+
+void MatchScene::ApplyCameraAndQuality() {
+  QualityManager::Instance()->ApplyQualityWithAssets();
+  Get<CameraRig>()->ApplyURPCamera();
 }
 
 void MatchScene::InitMediator() {

@@ -3,6 +3,7 @@
 
 #include "framework/scene/base_scene.h"
 #include "games/match/flow/match_flow.h"
+#include "games/match/table/camera_rig.h"
 #include "games/shared/loading_layer.h"
 
 namespace games::match {
@@ -71,6 +72,8 @@ class MatchScene : public BaseScene {
   void Destory() override;
 
   void FitScreen();
+  /// The quality level's assets, and then the camera type.
+  void ApplyCameraAndQuality();
   void ShowLoadingScreen();
   void CallbackShowLoadSuccess();
   void PlacePanels();
@@ -83,6 +86,8 @@ class MatchScene : public BaseScene {
   bool _haveFocus = true;
   bool _beginConnectNet = false;
   double _enterBackGroundTime = 0;
+  ScreenAdaptType _screenAdaptType = ScreenAdaptType::Default;
+  float _screenUsagePercent = 1;  ///< Of the screen's height when it is too narrow, of its width when too wide.
 };
 
 }  // namespace games::match
