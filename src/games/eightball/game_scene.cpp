@@ -9,6 +9,7 @@
 #include "games/eightball/rule_layer.h"
 #include "games/eightball/send_msg.h"
 #include "games/eightball/tutorial/guide_layer.h"
+#include "physics/eight_ball_physics.h"
 
 namespace games::eightball {
 
@@ -26,6 +27,10 @@ EB_GameScene::EB_GameScene()
                   .spin = {"8ball_SetBallSide_Layer", "SpinPanel"},
                   .result = {nullptr, "EB_GameResultManage"},
                   .animations = {nullptr, "EB_GameAniLayer"}}) {}
+
+void EB_LayerManage::InitCollisionMatrix() {
+  if (const auto table = physics::EightBallPhysics::Instance()) physics::InitCollisionMatrix(table->Dynamics());
+}
 
 bool EB_GameScene::IsFdMode() { return GlobeData::GetInstance().IsFdGame(); }
 
@@ -69,6 +74,11 @@ void EB_GameScene::Begin() {
   shared::BLD_LoadingLayer::Instance()->Close();
   CMsgBox::ShareMsgBox().CloseDialog();
   EB_GuideLayer::Instance()->Show();
+}
+
+void EB_GameScene::CallBackLoadingFinal() {
+  EB_LayerManage::InitCollisionMatrix();
+  MatchScene::CallBackLoadingFinal();
 }
 
 void EB_GameScene::CallBack_GuideEnd() {

@@ -13,6 +13,7 @@ namespace games::eightball {
 
 using EB_BallMoveTouchLayer = match::BallDragArea;
 using EB_BallSideLayer = match::SpinPanel;
+using EB_SideTouch = EB_BallSideLayer::SideTouch;
 using EB_MainUI_Side = match::SpinIndicator;
 using EB_MainUI_SysTime = match::SystemTime;
 using EB_ManiUI_NetState = match::NetState;

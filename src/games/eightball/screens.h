@@ -8,10 +8,14 @@
 namespace games::eightball {
 
 using EB_MatchLayer = match::MatchingScreen;
+using EB_Match_PlayerInfo = EB_MatchLayer::Card;
 
 /// Shows the player's own gain or loss, and how many stakes the winner took.
 class EB_GameResult : public match::ResultPanel {
  public:
+  using EB_Result_PlayerInfo = match::ResultRow;
+  using EB_GameResult_PlayerLossTip = match::LossTip;
+
   enum LossType { LT_NONE = 0, LT_8_FOUL = 2, LT_TIME_OUT = 4 };
 
   std::span<const match::LossTexts> Texts() const override;
@@ -23,12 +27,19 @@ class EB_GameResult : public match::ResultPanel {
 };
 
 class EB_GameResultManage : public match::ResultScreens {
+ public:
+  using LossType = EB_GameResult::LossType;
+  using enum EB_GameResult::LossType;
+
+ private:
   Ref<match::ResultPanel> AddPanel(SceneObject& object) override { return object.Add<EB_GameResult>(); }
 };
 
 /// Goes on "8ball_GameUserInfo_Layer".
 class EB_PlayerDetailLayer : public match::PlayerCard {
  public:
+  using EB_PlayerEmotion = match::PropButton;
+
   EB_PlayerDetailLayer() : PlayerCard({.body = "ImgBg", .gamesText = 11, .winRateText = 12}) {}
 
  private:

@@ -37,9 +37,10 @@ class SpinPanel : public TouchControl {
   float m_fSideRadiusPercent = 0;
   float m_fSideAngle = 0;  ///< Degrees anticlockwise from the right.
 
- private:
+  /// On the drawn ball: a tap there sets the point, where a tap beside it would close the panel.
   class SideTouch;
 
+ private:
   void OnCreate() override;
   void OnUpdate() override;
   Vec2 Direction() const;

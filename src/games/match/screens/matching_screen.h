@@ -22,10 +22,7 @@ class MatchingScreen : public Component {
 
   static void Describe(Type<MatchingScreen>& type);
 
- protected:
-  virtual void PlayBackSound();
-
- private:
+  /// One player's card.
   struct Card {
     void Bind(Ref<SceneObject> object);
     /// Null shows an empty seat.
@@ -35,6 +32,10 @@ class MatchingScreen : public Component {
     Ref<SceneObject> m_tsHeadRolling;  ///< Optional.
   };
 
+ protected:
+  virtual void PlayBackSound();
+
+ private:
   void OnCreate() override;
   void OnClickBack();
   Routine CountTime();
