@@ -138,6 +138,10 @@ void UIRawImageDownLoad::Describe(Type<UIRawImageDownLoad>& type) {
       .Method("Download", &Self::Download)
       .Static("Load", &Load)
       .Static("Create", &Create)
+      .Static("SetTime", &SetTime)
+      .Static("GetTime", &GetTime)
+      .Static("SetUrl", &SetUrl)
+      .Static("GetUrl", &GetUrl)
       .Static("GetSprite", &GetSprite);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/io/files.h"
 #include "tests/loopback/web_server.h"
+#include "tests/packing/script_test.h"
 #include "tests/support/engine_test.h"
 #include "ui/widgets/raw_image_download.h"
 
@@ -73,6 +74,23 @@ TEST_F(ImageCache, SharesADownloadKeepsItWhileFreshAndFallsBackOnAStaleCopy) {
   EXPECT_EQ(fetch("b.png", "/gone", 0), "failed");
   EXPECT_EQ(fetch("../out.png", "/a", 0), "failed");
   EXPECT_EQ(served, 3);
+}
+
+using ImageCacheScripts = support::ScriptTest;
+
+TEST_F(ImageCacheScripts, KeepTheirOneLineNotes) {
+  support::TempFolder folder;
+  Lua(fmt::format(R"(folder = "{}/notes/"
+    UIRawImageDownLoad.SetTime(folder .. "time", 1735430400)
+    UIRawImageDownLoad.SetUrl(folder .. "url", "http://example.test/a.png"))",
+                  folder.Path().string()));
+  EXPECT_EQ(ReadTextFile(folder / "notes/time"), "1735430400\n");
+  EXPECT_EQ(Lua("return UIRawImageDownLoad.GetTime(folder .. 'time')"), Value(1735430400));
+  EXPECT_EQ(Lua("return UIRawImageDownLoad.GetUrl(folder .. 'url')"), Value("http://example.test/a.png"));
+  EXPECT_EQ(Lua("return UIRawImageDownLoad.GetTime(folder .. 'url')"), Value(0));
+  EXPECT_EQ(Lua("return UIRawImageDownLoad.GetTime(folder .. 'none') .. UIRawImageDownLoad.GetUrl(folder .. 'none')"),
+            Value("0"));
+  EXPECT_THAT(TakeLogged(LogLevel::Info), testing::Contains(testing::StartsWith("Exception=")));
 }
 
 }  // namespace
