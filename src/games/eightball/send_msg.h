@@ -14,6 +14,8 @@ class EB_SendMsg : public match::MatchSender {
 
   void SendPlayerTimeOut() const override { Send(EB_FactoryMessage::EB_HIT_TIME_OUT_MSG, ClockReport()); }
   void SendPlayerTimeBegin() const override { Send(EB_FactoryMessage::EB_HIT_TIME_BEGIN_MSG, ClockReport()); }
+  /// Does nothing: the framework authenticates the connection.
+  void SendAuthRequest() const {}
   void SendEarlyDisbandReq() const { DispatcherUtil::SendMsg(EB_FactoryMessage::EarlyDisbandReqMsgType, MsgHeadDef{}); }
 
  private:
