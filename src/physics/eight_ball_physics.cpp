@@ -26,9 +26,11 @@ void EightBallPhysics::CallBack_HitBoard(const BallListener& ball) {
 bool EightBallPhysics::CheckBallTouchable(int ballId) {
   const Body& target = Ball(ballId).Body;
   const Vec3 from = Ball(BallListener::kCueBall).Body.position;
-  // Level, since a received ball can lie a rounding lower, and the slightest dip would run into the cloth.
+  // Level, since a received ball can lie a rounding lower, and the slightest dip would run into the cloth. Only what
+  // the aim guide sees counts: a pocket's lid, at the height of a ball's top, would hide a ball that hangs on its lip.
   const Vec3 direction = AtHeight(Flat(target.position - from), 0);
-  const auto hit = Dynamics().CastSphere(from, m_fBallRadius, direction, std::numeric_limits<float>::infinity());
+  const auto hit =
+      Dynamics().CastSphere(from, m_fBallRadius, direction, std::numeric_limits<float>::infinity(), kAimLayers);
   return hit && hit->body == &target;
 }
 

@@ -102,6 +102,15 @@ TEST_F(EightBallTest, QueriesSeeOnlyLiveObjectBalls) {
   }
   Ball(2).Body.position.y -= 0.00005f;  // As after a received shot.
   EXPECT_TRUE(table->CheckBallTouchable(2));
+
+  // On the lip of a corner pocket, under the pocket's lid.
+  const Vec2 onTheLip = table->Table().pockets[2].center - Vec2(0.05f);
+  Lay({{0, {0, 0}}, {2, onTheLip}});
+  table->ShowWaitPlayerShoot(false, false);
+  ASSERT_TRUE(Ball(2).IsLive());
+  EXPECT_TRUE(table->CheckBallTouchable(2));
+  Lay({{0, {0, 0}}, {2, onTheLip}, {3, onTheLip / 2.f}});
+  EXPECT_FALSE(table->CheckBallTouchable(2));
 }
 
 TEST_F(SnookerTest, RackPutsTheRedsBehindThePinkAndStaysStill) {
