@@ -38,6 +38,7 @@ class EB_GameResultManage : public match::ResultScreens {
 /// Goes on "8ball_GameUserInfo_Layer".
 class EB_PlayerDetailLayer : public match::PlayerCard {
  public:
+  using EB_PlayerDetailInfo = match::PlayerDetails;
   using EB_PlayerEmotion = match::PropButton;
 
   EB_PlayerDetailLayer() : PlayerCard({.body = "ImgBg", .gamesText = 11, .winRateText = 12}) {}

@@ -74,14 +74,8 @@ void PlayerCard::OnCreate() {
     shared::BLD_SoundManage::PlayBtnSound();
   });
 
-  m_cards[kOwnSide] = At("Self");
-  m_cards[kOtherSide] = At("Other");
-  for (const Ref<SceneObject>& card : m_cards) {
-    SceneObject& body = *card->At(m_profile.body);
-    body.At("SwallowTouchArea")->GetOrAdd<PointerRelay>()->Pressed.Add(this, [](PointerEvent&) {});
-    AddPropRow(body, 1, 0);
-    AddPropRow(body, 1 + kPropsInRow, 10);
-  }
+  m_cards[kOwnSide] = At("Self")->Add<PlayerDetails>(m_profile);
+  m_cards[kOtherSide] = At("Other")->Add<PlayerDetails>(m_profile);
   Hide();
 }
 
@@ -91,20 +85,26 @@ void PlayerCard::Show(int localSeat) {
   GetObject().SetActive(true);
   const auto player = PlayerAt(localSeat);
   if (!player) return;
-  m_cards[localSeat]->SetActive(true);
-  SceneObject& body = *m_cards[localSeat]->At(m_profile.body);
-  Fill(body, *player);
-  for (const Ref<PropButton>& prop : body.GetAllInChildren<PropButton>()) prop->LocalTablePos = localSeat;
-  ShowExtras(body, *player);
+  m_cards[localSeat]->Show(*player, localSeat);
+  ShowExtras(m_cards[localSeat]->Body(), *player);
 }
 
 void PlayerCard::Hide() {
   m_bPointerDownClose = false;
   GetObject().SetActive(false);
-  for (const Ref<SceneObject>& card : m_cards) card->SetActive(false);
+  for (const Ref<PlayerDetails>& card : m_cards) card->Hide();
 }
 
-void PlayerCard::Fill(SceneObject& body, const MatchPlayer& player) {
+void PlayerDetails::OnCreate() {
+  m_body = At(m_profile.body);
+  m_body->At("SwallowTouchArea")->GetOrAdd<PointerRelay>()->Pressed.Add(this, [](PointerEvent&) {});
+  AddPropRow(*m_body, 1, 0);
+  AddPropRow(*m_body, 1 + kPropsInRow, 10);
+}
+
+void PlayerDetails::Show(const MatchPlayer& player, int localSeat) {
+  GetObject().SetActive(true);
+  SceneObject& body = *m_body;
   const int64_t winRate = player.AllNum > 0 ? int64_t{player.WinNum} * 100 / player.AllNum : 0;
   PlayerFace(body.At("HeadIcon/HeadIcon_Mask"), body.At<Text>("Text_Name")).Show(player);
   body.At<Text>("TextMoney")->SetText(CommonMethod::MoneyString(player.iMoney, kThreeDigitMoney));
@@ -116,6 +116,7 @@ void PlayerCard::Fill(SceneObject& body, const MatchPlayer& player) {
                        AG_GameText::GetText(m_profile.winRateText), winRate));
   CommonMethod::ChangeSpriteFromAssets(body.At<Image>("ImgSexType"),
                                        player.iSexType == kFemale ? "8ball_grxx_gender_girl" : "8ball_grxx_gender_boy");
+  for (const Ref<PropButton>& prop : body.GetAllInChildren<PropButton>()) prop->LocalTablePos = localSeat;
 }
 
 void PlayerCard::Describe(Type<PlayerCard>& type) {

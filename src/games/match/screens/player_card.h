@@ -32,6 +32,23 @@ struct PlayerCardProfile {
   int winRateText;
 };
 
+/// One player's card: their figures, and the props that can be thrown at them.
+class PlayerDetails : public Component {
+ public:
+  explicit PlayerDetails(const PlayerCardProfile& profile) : m_profile(profile) {}
+
+  void Show(const MatchPlayer& player, int localSeat);
+  void Hide() { GetObject().SetActive(false); }
+  /// The object that holds its parts.
+  SceneObject& Body() const { return *m_body; }
+
+ private:
+  void OnCreate() override;
+
+  const PlayerCardProfile m_profile;
+  Ref<SceneObject> m_body;
+};
+
 /// Goes on a template with the cards "Self" and "Other", and hides that.
 class PlayerCard : public Component {
  public:
@@ -48,10 +65,9 @@ class PlayerCard : public Component {
 
  private:
   void OnCreate() override;
-  void Fill(SceneObject& body, const MatchPlayer& player);
 
   const PlayerCardProfile m_profile;
-  PerSeat<Ref<SceneObject>> m_cards;
+  PerSeat<Ref<PlayerDetails>> m_cards;
   bool m_bPointerDownClose = false;
 };
 
