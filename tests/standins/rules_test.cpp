@@ -117,5 +117,22 @@ TEST(SnookerRules, ATieBringsTheBlackBackAndAFoulOnItLoses) {
   EXPECT_TRUE(frame.endedOnFoul);
 }
 
+TEST(SnookerRules, ATimeOutOnTheLastBlackIsAFoulThatDecidesTheFrame) {
+  // Seat 0 lets its clock run out; seat 1 gets 7.
+  const std::tuple<std::array<int, 2>, std::optional<int>, bool> cases[] = {
+      {{30, 37}, 1, true}, {{40, 30}, 0, false}, {{37, 30}, std::nullopt, false}};
+  for (const auto& [scores, winner, onFoul] : cases) {
+    SnookerFrame frame;
+    frame.down = ~Balls({0, 16});
+    frame.ballOn = 7;
+    frame.whiteBallState = 0;
+    frame.score = scores;
+    frame.TimeOut();
+    EXPECT_EQ(frame.winner, winner);
+    EXPECT_EQ(frame.endedOnFoul, onFoul);
+    if (!winner) EXPECT_EQ(std::tuple(frame.shooter, frame.whiteBallState, frame.ballOn), std::tuple(1, 4, 7));
+  }
+}
+
 }  // namespace
 }  // namespace standins

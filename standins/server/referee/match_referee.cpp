@@ -77,8 +77,7 @@ void MatchReferee::HearShot(ByteView message) {
   m_afterTimeOut = false;
   Judge(ShotReport{head.cFirstHitIndex, head.uiIntoPocketInfo, head.uiHitBoardState != 0,
                    countsCushions ? XConvert::ToObject<LongHead>(message).HitBoardCount : 0});
-  if (const auto winner = CurrentFrame().winner)
-    return Finish(*winner, CurrentFrame().endedOnFoul ? m_game.lossByFoul : kPlainLoss);
+  if (FinishIfWon()) return;
   NextTurn();
 }
 
@@ -98,6 +97,7 @@ void MatchReferee::TimeOut() {
   if (++m_table.At(shooter).timeOuts >= limit && limit > 0) return Finish(Table::Other(shooter), kLossByTimeOuts);
   m_afterTimeOut = true;
   Judge(std::nullopt);
+  if (FinishIfWon()) return;
   if (CurrentFrame().whiteBallState == match::WhiteBallState::kBreak) m_placedCueBall.reset();
   NextTurn();
 }
@@ -140,6 +140,12 @@ void MatchReferee::Resume(int seat) {
     turn.cShowSendTime = ToInt<int8_t>(std::max<double>(left, kLeastSecondsLeft));
   }
   SendTurn(seat, turn);
+}
+
+bool MatchReferee::FinishIfWon() {
+  const auto winner = CurrentFrame().winner;
+  if (winner) Finish(*winner, CurrentFrame().endedOnFoul ? m_game.lossByFoul : kPlainLoss);
+  return winner.has_value();
 }
 
 void MatchReferee::Finish(int winner, int lossType) {

@@ -54,6 +54,8 @@ class MatchReferee : public Referee {
   /// The balls are as racked again.
   void ForgetShots();
   void Finish(int winner, int lossType);
+  /// When the last judgement decided the frame.
+  bool FinishIfWon();
   int ShotCount() const { return m_shotCount; }
 
   Table& m_table;

@@ -145,7 +145,9 @@ void SnookerFrame::Judge(const ShotReport& shot) {
 void SnookerFrame::TimeOut() {
   lastScorer.reset();
   if (whiteBallState == State::kBreak) return EndVisit(State::kBreak);
+  const bool onLastBlack = ballOn == kBlackOn;
   Penalize(0, State::kInHandAnywhere);
+  if (onLastBlack) DecideOnBlack(true);
 }
 
 void SnookerFrame::Penalize(int involved, int nextWhiteBallState) {
