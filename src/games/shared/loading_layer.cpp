@@ -146,6 +146,8 @@ void BLD_LoadingLayer::ShowWhenChangeScene(ShowType showType) {
 Routine BLD_LoadingLayer::ChangeScene(std::string sceneName) {
   co_await SceneConstants::AsyncChangeScene(sceneName, 0.1f);
   m_bShowChangeScene = false;
+  // The scene could not be loaded, so the one beneath must not stay covered.
+  if (Scenes::ActiveName() != sceneName) Hide();
 }
 
 void BLD_LoadingLayer::Describe(Type<BLD_LoadingLayer>& type) {

@@ -63,7 +63,17 @@ TEST_F(LoadingScreen, ALanguageWithoutTipsShowsNone) {
   EXPECT_FALSE(m_screen->At("ImgLogo")->IsActive());
 }
 
-using SceneChange = support::ContentTest;
+class SceneChange : public support::ContentTest {
+ protected:
+  /// A bare loading screen, and the place to which it moves while the scene changes.
+  Ref<BLD_LoadingLayer> BuildScreen() {
+    Build(R"({"name": "UI_Root", "children": [{"name": "UI Canvas", "children": [{"name": "100"}]}]})");
+    return Build(R"({"children": [
+      {"name": "ProgressBar", "children": [{"name": "ImgBar", "Image": {}}, {"name": "ball"}]},
+      {"name": "TextPercent", "Text": {}}, {"name": "TextTip", "Text": {}}, {"name": "ImgLogo"}]})")
+        ->Add<BLD_LoadingLayer>();
+  }
+};
 
 TEST_F(SceneChange, OnlyTheFirstChangeToASceneThatExistsCounts) {
   const support::FixtureContent content({
@@ -72,11 +82,7 @@ TEST_F(SceneChange, OnlyTheFirstChangeToASceneThatExistsCounts) {
       {"scenes/BLD_Scene_8Ball.scene.json", "{}"},
       {"scenes/BLD_Scene_Snooker.scene.json", "{}"},
   });
-  Build(R"({"name": "UI_Root", "children": [{"name": "UI Canvas", "children": [{"name": "100"}]}]})");
-  const Ref<BLD_LoadingLayer> screen = Build(R"({"children": [
-    {"name": "ProgressBar", "children": [{"name": "ImgBar", "Image": {}}, {"name": "ball"}]},
-    {"name": "TextPercent", "Text": {}}, {"name": "TextTip", "Text": {}}, {"name": "ImgLogo"}]})")
-                                           ->Add<BLD_LoadingLayer>();
+  const Ref<BLD_LoadingLayer> screen = BuildScreen();
 
   screen->ShowWhenChangeScene(ST_LOBBY);
   EXPECT_FALSE(screen->GetObject().IsActive());
@@ -87,6 +93,22 @@ TEST_F(SceneChange, OnlyTheFirstChangeToASceneThatExistsCounts) {
   EXPECT_FALSE(screen->At("ImgLogo")->IsActive());
   ASSERT_TRUE(AwaitOutside([] { return !BLD_LoadingLayer::Instance(); }, kFrameSeconds));
   EXPECT_EQ(Scenes::ActiveName(), "BLD_Scene_Snooker");
+}
+
+TEST_F(SceneChange, AChangeThatFailsUncoversTheSceneItLeaves) {
+  const support::FixtureContent content({
+      {"scenes/bundle.json", R"({"addresses": {"BLD_Scene_Lobby": "BLD_Scene_Lobby"}})"},
+      {"scenes/BLD_Scene_Lobby.scene.json", "{}"},
+  });
+  for (const auto& entry : std::filesystem::directory_iterator((content.Packaged() / "Bundles").string())) {
+    if (entry.path().extension() == ".bundle") WriteFile(Path(entry.path().string()), Bytes(64));  // Damaged.
+  }
+  const Ref<BLD_LoadingLayer> screen = BuildScreen();
+
+  screen->ShowWhenChangeScene(ST_LOBBY);
+  ASSERT_TRUE(screen->GetObject().IsActive());
+  ASSERT_TRUE(AwaitOutside([&] { return !screen->GetObject().IsActive(); }, kFrameSeconds));
+  EXPECT_THAT(TakeLogged(LogLevel::Error), testing::Contains(testing::HasSubstr("could not be loaded")));
 }
 
 }  // namespace
