@@ -37,7 +37,8 @@ void Check(const BundleEntry& bundle) {
 
 }  // namespace
 
-std::shared_ptr<const Catalog> Catalog::Read(std::string id, ByteView file, ByteView publicKey) {
+std::shared_ptr<const Catalog> Catalog::Read(std::string id, ByteView file, ByteView publicKey,
+                                             std::string_view fileName) {
   auto catalog = std::make_shared<Catalog>();
   catalog->m_id = std::move(id);
   catalog->m_hash = HashOf(file);
@@ -50,7 +51,9 @@ std::shared_ptr<const Catalog> Catalog::Read(std::string id, ByteView file, Byte
       catalog->Add(entry.get<BundleEntry>());
     }
   } catch (const std::exception& problem) {
-    throw AssetError("The catalog {} is refused: {}{}", catalog->m_id, place, problem.what());
+    const std::string name =
+        fileName.empty() || fileName == catalog->m_id ? catalog->m_id : fmt::format("{} ({})", catalog->m_id, fileName);
+    throw AssetError("The catalog {} is refused: {}{}", name, place, problem.what());
   }
   return catalog;
 }

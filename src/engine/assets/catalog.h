@@ -37,8 +37,10 @@ struct Location {
 
 class Catalog {
  public:
-  /// Checks the signature before it reads anything else. Throws AssetError, naming `id` and the place.
-  static std::shared_ptr<const Catalog> Read(std::string id, ByteView file, ByteView publicKey);
+  /// Checks the signature before it reads anything else. Throws AssetError, naming `id`, the file when its name is not
+  /// the id, and the place.
+  static std::shared_ptr<const Catalog> Read(std::string id, ByteView file, ByteView publicKey,
+                                             std::string_view fileName = {});
   static std::string Write(const std::vector<BundleEntry>& bundles, ByteView privateKey);
   /// What a catalog file's ".hash" companion holds.
   static std::string HashOf(ByteView file);

@@ -21,7 +21,8 @@ CatalogSet::CatalogSet() {
 }
 
 std::shared_ptr<const Catalog> CatalogSet::Read(std::string id, ByteView file) const {
-  return Catalog::Read(std::move(id), file, m_publicKey);
+  const std::string_view fileName = id == kMainId ? std::string_view(m_mainFile) : std::string_view();
+  return Catalog::Read(std::move(id), file, m_publicKey, fileName);
 }
 
 void CatalogSet::Register(std::shared_ptr<const Catalog> catalog) {

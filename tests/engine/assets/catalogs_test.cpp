@@ -144,7 +144,7 @@ TEST_F(Content, ABadCatalogIsRefusedAndTheLastGoodOneStaysInUse) {
     return fmt::format("{{\"signature\": \"{}\",\n{}", ToHex(Sign(m_content.SigningKey(), AsBytes(body))), body);
   };
   const std::pair<std::string, const char*> cases[] = {
-      {"<html>", "MainCatalog is refused: it does not begin with a signature"},
+      {"<html>", "MainCatalog (catalog_Android_1.0.json) is refused: it does not begin with a signature"},
       {Replace(good, "config/tips", "config/tops"), "the signature is wrong"},
       {Catalog::Write({}, SecureRandom(kSigningKeySize)), "the signature is wrong"},
       {Catalog::Write({{.file = "../../x.bundle"}}, m_content.SigningKey()), "bundles[0]: the path \"../../x.bundle\""},
