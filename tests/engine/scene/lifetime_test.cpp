@@ -22,6 +22,7 @@ struct Probe : Component {
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
   void OnFocus(bool) override { Note("focus"); }
+  void OnPause(bool) override { Note("pause"); }
   void OnQuit() override { Note("quit"); }
 
   Notes& notes;
@@ -74,7 +75,8 @@ TEST_F(Lifetime, CallbacksComeInOrder) {
   EXPECT_THAT(Take(), ElementsAre("create", "enable"));
   RunFrame();
   Engine::SetFocus(false);
-  EXPECT_THAT(Take(), ElementsAre("first", "update", "late", "focus"));
+  Engine::SetPaused(true);
+  EXPECT_THAT(Take(), ElementsAre("first", "update", "late", "focus", "pause"));
 
   probe->GetObject().SetActive(false);
   RunFrame();
