@@ -30,10 +30,18 @@ TEST_F(WithoutWindow, InputLastsForExactlyTheNextFrame) {
 }
 
 TEST_F(WithoutWindow, AMissingDisplayIsOneLineAndLeavesOffScreenDrawingPossible) {
-  for (const char* variable : {"DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
-  setenv("WAYLAND_DISPLAY", "/nonexistent", 1);
-  EXPECT_THAT([] { Graphics::Open({.window = true}); },
-              testing::ThrowsMessage<Error>(testing::MatchesRegex("no usable graphics driver[^\n]*")));
+  const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+  const std::optional<std::string> runtime = runtimeFolder ? std::optional<std::string>(runtimeFolder) : std::nullopt;
+  for (const char* variable : {"DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"}) unsetenv(variable);
+  // With no compositor named, and then with one that is not there.
+  for (const char* wayland : {"", "/nonexistent"}) {
+    *wayland ? setenv("WAYLAND_DISPLAY", wayland, 1) : unsetenv("WAYLAND_DISPLAY");
+    testing::internal::CaptureStderr();
+    EXPECT_THAT([] { Graphics::Open({.window = true}); },
+                testing::ThrowsMessage<Error>(testing::MatchesRegex("no usable graphics driver[^\n]*")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the message is the only line";
+  }
+  if (runtime) setenv("XDG_RUNTIME_DIR", runtime->c_str(), 1);
   Graphics::Open();
   EXPECT_THAT(Graphics::DriverVersion(), testing::StartsWith("OpenGL ES 3"));
 }

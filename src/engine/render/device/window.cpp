@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+
+#include <cstdlib>
+
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -76,6 +79,10 @@ void AskForContext() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+/// Wayland only when a compositor is named: looking for the default one with no runtime folder prints a line of its
+/// own, and a desktop that runs one names it.
+const char* WindowDrivers() { return std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11"; }
+
 }  // namespace
 
 Window::Window(const GraphicsOptions& options) : m_size(Screen::Width(), Screen::Height()) {
@@ -86,7 +93,7 @@ Window::Window(const GraphicsOptions& options) : m_size(Screen::Width(), Screen:
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Without a list, a machine with no display would be given a window that nobody can see.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.window ? "x11,wayland" : "offscreen",
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.window ? WindowDrivers() : "offscreen",
                           options.window ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     AskForContext();
