@@ -168,14 +168,17 @@ TEST_F(Lifetime, ARoutineThatEndsItsOwnerRunsOnlyToItsNextWait) {
   EXPECT_FALSE(job.IsRunning());
 }
 
-TEST_F(Lifetime, TimedCallsRunWhileInactiveAndEndWithTheirComponent) {
+TEST_F(Lifetime, TimedCallsRunWhileInactiveSurviveTheirErrorsAndEndWithTheirComponent) {
   const auto worker = MakeWorker();
   int ticks = 0;
   worker->GetObject().SetActive(false);
-  worker->CallRepeating(0.05f, 0.05f, [&] { ++ticks; });
+  worker->CallRepeating(0.05f, 0.05f, [&] {
+    if (++ticks % 2 == 0) throw Error("tick {}", ticks);
+  });
   worker->CallAfter(0.5f, [] { FAIL(); }).Stop();
   RunFor(1);
   EXPECT_EQ(ticks, 20);
+  EXPECT_EQ(TakeLogged(LogLevel::Exception).size(), 10u);
 
   Clock::SetScale(0);
   RunFor(1);
