@@ -6,16 +6,6 @@
 #include "games/snooker/table_item.h"
 
 namespace games::snooker {
-namespace {
-
-/// A badge with no points stays hidden.
-void ShowPoints(SceneObject& badge, std::string_view label, int points) {
-  badge.At<Text>(label)->SetText(std::to_string(points));
-  badge.SetActive(points > 0);
-}
-
-}  // namespace
-
 std::span<const match::LossTexts> SNK_GameResult::Texts() const {
   static constexpr match::LossTexts kTexts[] = {
       {.lossType = LT_FOUL_ONLY_BLACK, .winnerBanner = 17, .loserBanner = 16},
@@ -41,10 +31,8 @@ void SNK_GameResult::ShowExtras(const match::Outcome&) {
   for (const int side : {match::kOwnSide, match::kOtherSide}) {
     const auto player = SNK_TableItem::Instance().LocalPlayer<SNK_PlayerNode>(side);
     if (!player) continue;
-    ShowPoints(*Row(side).At("combo_snooker/SkorTinggi"), "Text", player->m_iGameScore);
-    SceneObject& highestBreak = *Row(side).At("combo_snooker/combo");
-    ShowBreakBand(highestBreak, player->m_iHighestComboScore);
-    ShowPoints(highestBreak, "combo_num_text", player->m_iHighestComboScore);
+    Row(side).At("combo_snooker/SkorTinggi")->GetOrAdd<SNK_AniTotalScore>()->ShowTotalScore(player->m_iGameScore);
+    Row(side).At("combo_snooker/combo")->GetOrAdd<SNK_AniCombo_Result>()->ShowAniScore(player->m_iHighestComboScore);
   }
 }
 

@@ -11,9 +11,14 @@ class SNK_MatchLayer : public match::MatchingScreen {
   void PlayBackSound() override {}
 };
 
+using SNK_Match_PlayerInfo = SNK_MatchLayer::Card;
+
 /// Shows the winner's gain, and each player's score and highest break.
 class SNK_GameResult : public match::ResultPanel {
  public:
+  using SNK_Result_PlayerInfo = match::ResultRow;
+  using SNK_GameResult_PlayerLossTip = match::LossTip;
+
   enum LossType { LT_NONE = 0, LT_FOUL_ONLY_BLACK = 1, LT_SURRENDER = 3, LT_TIME_OUT = 4 };
 
   std::span<const match::LossTexts> Texts() const override;
@@ -33,6 +38,9 @@ class SNK_GameResultManage : public match::ResultScreens {
 /// Goes on "snk_GameUserInfo_Layer".
 class SNK_PlayerDetailLayer : public match::PlayerCard {
  public:
+  using SNK_PlayerDetailInfo = match::PlayerDetails;
+  using SNK_PlayerEmotion = match::PropButton;
+
   SNK_PlayerDetailLayer() : PlayerCard({.body = ".", .gamesText = 18, .winRateText = 19}) {}
 
  private:
