@@ -9,6 +9,7 @@
 namespace games::eightball {
 
 using EB_FaceAniLayer = match::PropLayer;
+using EB_FaceAni = EB_FaceAniLayer::FlyingProp;
 
 struct EB_ChatData : match::ChatData {
   EB_ChatData() : ChatData(shared::kEightBallGameId, true) {}

@@ -9,6 +9,8 @@
 namespace games::snooker {
 
 using SNK_FaceAniLayer = match::PropLayer;
+/// The same flight as eight-ball's, under the same name.
+using EB_FaceAni = SNK_FaceAniLayer::FlyingProp;
 
 struct SNK_ChatData : match::ChatData {
   SNK_ChatData() : ChatData(shared::kSnookerGameId, false) {}

@@ -14,7 +14,9 @@ enum class SoundAt { Launch, Impact };
 /// What the icon does on its way. A fling is a spin that is mirrored by the direction.
 enum class Twist { None, Spin, Fling, Tilt };
 
-struct Prop {
+}  // namespace
+
+struct PropLayer::FlyingProp::Prop {
   int id;
   const char* hitClip;
   const char* sound;
@@ -24,6 +26,9 @@ struct Prop {
   Twist twist;
 };
 
+namespace {
+
+using Prop = PropLayer::FlyingProp::Prop;
 using enum SoundAt;
 using enum Twist;
 
@@ -48,68 +53,60 @@ constexpr int kFirstVipProp = 10;
 constexpr float kGrownScale = 1.5f;
 constexpr float kTiltDegrees = 70;
 
-/// Flies, plays its hit, and destroys its object.
-class FlyingProp : public Component {
- public:
-  explicit FlyingProp(const Prop& prop) : m_prop(prop) {}
-
-  void Launch(Vec3 from, Vec3 to) {
-    const bool rightward = to.x > from.x;
-    Dress(rightward);
-    GetObject().SetPosition(from);
-    PlaySoundAt(SoundAt::Launch);
-    StartFlight(to, rightward);
-    StartRoutine(Land());
-  }
-
- private:
-  void OnCreate() override {
-    m_icon = At("ImgIcon");
-    m_hit = At("AniSpine");
-  }
-
-  void Dress(bool rightward) {
-    m_hit->SetActive(false);
-    std::string sprite = fmt::format("8ball_grxx_dj_icon_{}", m_prop.id + 1);
-    if (m_prop.id >= kFirstVipProp) {
-      sprite = fmt::format("8ball_grxx_dj_icon_vip{}", m_prop.id - kFirstVipProp + 1);
-      m_hit->Get<SkeletonGraphic>()->SetSkeleton(AssetUtil::GetAsset<Skeleton>("eff_spine_vipst_hdtb_SkeletonData"));
-    }
-    CommonMethod::ChangeSpriteFromAssets(m_icon->Get<Image>(), sprite);
-    if (m_prop.twist == Fling) (rightward ? m_hit : m_icon)->SetLocalScale({-1, 1, 1});
-  }
-
-  void StartFlight(Vec3 to, bool rightward) {
-    const Vec3 scale = m_icon->LocalScale();
-    const Tween flight = Tween::Sequence(&GetObject());
-    if (m_prop.grow > 0) flight.Then(Tween::Scale(m_icon, scale * kGrownScale, m_prop.grow));
-    flight.Then(Tween::Move(&GetObject(), to, m_prop.move));
-    if (m_prop.shrink > 0) flight.With(Tween::Scale(m_icon, scale, m_prop.shrink));
-    if (m_prop.twist == None) return;
-    const float degrees = m_prop.twist != Tilt ? 360 : rightward ? -kTiltDegrees : kTiltDegrees;
-    flight.With(Tween::Turn(m_icon, {0, 0, degrees}, m_prop.move));
-  }
-
-  Routine Land() {
-    co_await Seconds(m_prop.grow + m_prop.move);
-    PlaySoundAt(Impact);
-    m_icon->SetActive(false);
-    m_hit->SetActive(true);
-    const Ref<SkeletonGraphic> figure = m_hit->Get<SkeletonGraphic>();
-    figure->Play(m_prop.hitClip);
-    co_await Seconds(figure->Player().ClipLength(m_prop.hitClip));
-    GetObject().Destroy();
-  }
-
-  void PlaySoundAt(SoundAt moment) const {
-    if (m_prop.soundAt == moment) shared::BLD_SoundManage::PlayEffectSound(m_prop.sound);
-  }
-
-  const Prop& m_prop;
-  Ref<SceneObject> m_icon, m_hit;
-};
-
 }  // namespace
+
+void PropLayer::FlyingProp::SetAniInfo(int prop, Vec3 from, Vec3 to) {
+  m_prop = std::ranges::find(kProps, prop, &Prop::id);
+  if (m_prop == std::end(kProps)) return GetObject().Destroy();
+  const bool rightward = to.x > from.x;
+  Dress(rightward);
+  GetObject().SetPosition(from);
+  PlaySoundAt(true);
+  StartFlight(to, rightward);
+  StartRoutine(Land());
+}
+
+void PropLayer::FlyingProp::OnCreate() {
+  m_icon = At("ImgIcon");
+  m_hit = At("AniSpine");
+}
+
+void PropLayer::FlyingProp::Dress(bool rightward) {
+  m_hit->SetActive(false);
+  std::string sprite = fmt::format("8ball_grxx_dj_icon_{}", m_prop->id + 1);
+  if (m_prop->id >= kFirstVipProp) {
+    sprite = fmt::format("8ball_grxx_dj_icon_vip{}", m_prop->id - kFirstVipProp + 1);
+    m_hit->Get<SkeletonGraphic>()->SetSkeleton(AssetUtil::GetAsset<Skeleton>("eff_spine_vipst_hdtb_SkeletonData"));
+  }
+  CommonMethod::ChangeSpriteFromAssets(m_icon->Get<Image>(), sprite);
+  if (m_prop->twist == Fling) (rightward ? m_hit : m_icon)->SetLocalScale({-1, 1, 1});
+}
+
+void PropLayer::FlyingProp::StartFlight(Vec3 to, bool rightward) {
+  const Vec3 scale = m_icon->LocalScale();
+  const Tween flight = Tween::Sequence(&GetObject());
+  if (m_prop->grow > 0) flight.Then(Tween::Scale(m_icon, scale * kGrownScale, m_prop->grow));
+  flight.Then(Tween::Move(&GetObject(), to, m_prop->move));
+  if (m_prop->shrink > 0) flight.With(Tween::Scale(m_icon, scale, m_prop->shrink));
+  if (m_prop->twist == None) return;
+  const float degrees = m_prop->twist != Tilt ? 360 : rightward ? -kTiltDegrees : kTiltDegrees;
+  flight.With(Tween::Turn(m_icon, {0, 0, degrees}, m_prop->move));
+}
+
+Routine PropLayer::FlyingProp::Land() {
+  co_await Seconds(m_prop->grow + m_prop->move);
+  PlaySoundAt(false);
+  m_icon->SetActive(false);
+  m_hit->SetActive(true);
+  const Ref<SkeletonGraphic> figure = m_hit->Get<SkeletonGraphic>();
+  figure->Play(m_prop->hitClip);
+  co_await Seconds(figure->Player().ClipLength(m_prop->hitClip));
+  GetObject().Destroy();
+}
+
+void PropLayer::FlyingProp::PlaySoundAt(bool launch) const {
+  if ((m_prop->soundAt == Launch) == launch) shared::BLD_SoundManage::PlayEffectSound(m_prop->sound);
+}
 
 void PropLayer::ShowFaceAni(int prop, Vec3 from, Vec3 to) {
   const Prop* found = std::ranges::find(kProps, prop, &Prop::id);
@@ -118,7 +115,7 @@ void PropLayer::ShowFaceAni(int prop, Vec3 from, Vec3 to) {
   object->SetName(fmt::format("ani_face_{}", prop));
   object->SetActive(true);
   CommonMethod::AjustOrder(object, BaseOrder);
-  object->Add<FlyingProp>(*found)->Launch(from, to);
+  object->Add<FlyingProp>()->SetAniInfo(prop, from, to);
 }
 
 void PropLayer::ClearAllAni() {
