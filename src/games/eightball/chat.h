@@ -18,6 +18,9 @@ struct EB_ChatData : match::ChatData {
 /// Its tabs change their pictures.
 class EB_ChatLayer : public match::ChatPanel {
  public:
+  using EB_ChatEmotion = EmoteButton;
+  using EB_ChatWord = PhraseButton;
+
   EB_ChatLayer() : ChatPanel({.data = Service<EB_ChatData>(), .phraseTab = "button_lt", .phraseSpacing = 50}) {}
 
  private:

@@ -19,6 +19,9 @@ struct SNK_ChatData : match::ChatData {
 /// The selected tab takes no touches.
 class SNK_ChatLayer : public match::ChatPanel {
  public:
+  using SNK_ChatEmotion = EmoteButton;
+  using SNK_ChatWord = PhraseButton;
+
   SNK_ChatLayer() : ChatPanel({.data = Service<SNK_ChatData>(), .phraseTab = "button_chat", .phraseSpacing = 54.4f}) {}
 
  private:

@@ -28,8 +28,12 @@ std::vector<Ref<SceneObject>> LayOutChoices(Ref<SceneObject> first, int columns,
   return all;
 }
 
-void ReportClicks(SceneObject& button, void (MatchController::*report)(int), int id) {
-  button.GetOrAdd<Button>()->Clicked.Add(&button, [report, id] {
+bool IsChoice(int id) { return id >= 0 && id < ChatData::kChoices; }
+
+/// The clicks on the owner's object, once it has an id.
+void ReportClicks(Component& owner, void (MatchController::*report)(int), const int& id) {
+  owner.GetObject().GetOrAdd<Button>()->Clicked.Add(&owner, [report, &id] {
+    if (!IsChoice(id)) return;
     BLD_SoundManage::PlayBtnSound();
     if (MatchController* controller = MatchController::Instance()) (controller->*report)(id);
   });
@@ -69,19 +73,33 @@ void ChatPanel::SelectTab(bool showEmoji) {
 void ChatPanel::BuildEmoteGrid() {
   const auto buttons = LayOutChoices(At(kEmoteView)->At("SpineAni"), kEmoteColumns, kEmoteCell);
   for (int id = 0; id < ChatData::kChoices; ++id) {
-    const auto figure = buttons[id]->At<SkeletonGraphic>(".");
-    figure->SetSkeleton(ChatData::FindEmote(id));
-    figure->Play(ChatData::kEmoteClip, true);
-    ReportClicks(*buttons[id], &MatchController::CallBack_ChatFaceAni, id);
+    buttons[id]->Add<EmoteButton>()->SetEmotionID(id);
   }
 }
 
 void ChatPanel::BuildPhraseList() {
   const auto buttons = LayOutChoices(At(kPhraseView)->At("TextItem"), 1, {0, m_profile.phraseSpacing});
   for (int id = 0; id < ChatData::kChoices; ++id) {
-    buttons[id]->At<Text>("Text")->SetText(m_profile.data.GetChatWord(id));
-    ReportClicks(*buttons[id], &MatchController::CallBack_ChatQuickWord, id);
+    buttons[id]->Add<PhraseButton>(m_profile.data)->SetWordInfo(id);
   }
+}
+
+void ChatPanel::EmoteButton::OnCreate() { ReportClicks(*this, &MatchController::CallBack_ChatFaceAni, m_iEmotionID); }
+
+void ChatPanel::EmoteButton::SetEmotionID(int id) {
+  if (!IsChoice(id)) return;
+  m_iEmotionID = id;
+  const auto figure = At<SkeletonGraphic>(".");
+  figure->SetSkeleton(ChatData::FindEmote(id));
+  figure->Play(ChatData::kEmoteClip, true);
+}
+
+void ChatPanel::PhraseButton::OnCreate() { ReportClicks(*this, &MatchController::CallBack_ChatQuickWord, m_iWordID); }
+
+void ChatPanel::PhraseButton::SetWordInfo(int id) {
+  if (!IsChoice(id)) return;
+  m_iWordID = id;
+  At<Text>("Text")->SetText(m_data.GetChatWord(id));
 }
 
 void ChatPanel::Describe(Type<ChatPanel>& type) {

@@ -13,6 +13,33 @@ class ChatPanel : public Component {
 
   static void Describe(Type<ChatPanel>& type);
 
+  /// One emote of the grid, which moves all the time. A click reports it once it has an emote.
+  class EmoteButton : public Component {
+   public:
+    /// An id that no emote has is ignored.
+    void SetEmotionID(int id);
+
+   private:
+    void OnCreate() override;
+
+    int m_iEmotionID = -1;
+  };
+
+  /// One phrase of the list. A click reports it once it has a phrase.
+  class PhraseButton : public Component {
+   public:
+    explicit PhraseButton(ChatData& data) : m_data(data) {}
+
+    /// An id that no phrase has is ignored.
+    void SetWordInfo(int id);
+
+   private:
+    void OnCreate() override;
+
+    ChatData& m_data;
+    int m_iWordID = -1;
+  };
+
  protected:
   struct Profile {
     ChatData& data;
