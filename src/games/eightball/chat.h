@@ -29,6 +29,9 @@ class EB_ChatLayer : public match::ChatPanel {
 
 class EB_ChatAniLayer : public match::ChatBubbles {
  public:
+  using EB_ChatQuickWord = QuickWord;
+  using EB_ChatFaceAni = FaceAni;
+
   EB_ChatAniLayer() : ChatBubbles(Service<EB_ChatData>()) {}
 };
 

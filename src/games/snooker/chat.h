@@ -32,6 +32,9 @@ class SNK_ChatLayer : public match::ChatPanel {
 /// A phrase's background is centred on its text, and is moved so that its right end stays in place.
 class SNK_ChatAniLayer : public match::ChatBubbles {
  public:
+  using SNK_ChatQuickWord = QuickWord;
+  using SNK_ChatFaceAni = FaceAni;
+
   SNK_ChatAniLayer() : ChatBubbles(Service<SNK_ChatData>()) {}
 
  private:

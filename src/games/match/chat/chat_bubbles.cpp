@@ -15,18 +15,16 @@ bool IsSeat(int localSeat) { return localSeat == 0 || localSeat == 1; }
 }  // namespace
 
 void ChatBubbles::OnCreate() {
-  m_phrases = {{{At("Other_QuickWord")}, {At("Self_QuickWord")}}};
-  m_emotes = {{{At("Other_FaceAni")}, {At("Self_FaceAni")}}};
+  m_phrases = {At("Other_QuickWord")->GetOrAdd<QuickWord>(), At("Self_QuickWord")->GetOrAdd<QuickWord>()};
+  m_emotes = {At("Other_FaceAni")->GetOrAdd<FaceAni>(), At("Self_FaceAni")->GetOrAdd<FaceAni>()};
   ClearAllAni();
 }
 
 void ChatBubbles::ShowChatQuickWord(int localSeat, int phrase) {
   if (!IsSeat(localSeat)) return;
-  Bubble& bubble = m_phrases[localSeat];
-  ShowFor(bubble, kPhraseSeconds);
-  const Ref<Text> text = bubble.object->At<Text>("Bg/Text");
-  text->SetText(m_data.GetChatWord(phrase));
-  FitPhrase(*bubble.object, TextBox(text->PreferredWidth()));
+  QuickWord& bubble = *m_phrases[localSeat];
+  bubble.Show(m_data.GetChatWord(phrase));
+  FitPhrase(bubble.GetObject(), TextBox(bubble.TextWidth()));
 }
 
 void ChatBubbles::FitPhrase(SceneObject& bubble, Vec2 textBox) {
@@ -34,27 +32,37 @@ void ChatBubbles::FitPhrase(SceneObject& bubble, Vec2 textBox) {
 }
 
 void ChatBubbles::ShowChatFaceAni(int localSeat, int emote) {
-  const auto skeleton = ChatData::FindEmote(emote);
-  if (!IsSeat(localSeat) || !skeleton) return;
-  Bubble& bubble = m_emotes[localSeat];
-  const auto figure = bubble.object->At<SkeletonGraphic>("SpineAni");
-  figure->SetSkeleton(skeleton);
-  figure->Play(ChatData::kEmoteClip, true);
-  ShowFor(bubble, EmoteSeconds(figure->Player().ClipLength(ChatData::kEmoteClip)));
-}
-
-void ChatBubbles::ShowFor(Bubble& bubble, float seconds) {
-  bubble.hiding.Stop();
-  bubble.object->SetActive(false);  // So that it pops up again.
-  bubble.object->SetActive(true);
-  bubble.hiding = CallAfter(seconds, [object = bubble.object] { object->SetActive(false); });
+  if (IsSeat(localSeat)) m_emotes[localSeat]->Show(emote);
 }
 
 void ChatBubbles::ClearAllAni() {
   for (const int seat : {0, 1}) {
-    m_phrases[seat].object->SetActive(false);
-    m_emotes[seat].object->SetActive(false);
+    m_phrases[seat]->Hide();
+    m_emotes[seat]->Hide();
   }
+}
+
+void ChatBubbles::Bubble::ShowFor(float seconds) {
+  m_hiding.Stop();
+  Hide();  // So that it pops up again.
+  GetObject().SetActive(true);
+  m_hiding = CallAfter(seconds, [this] { Hide(); });
+}
+
+void ChatBubbles::QuickWord::Show(const std::string& phrase) {
+  ShowFor(kPhraseSeconds);
+  At<Text>("Bg/Text")->SetText(phrase);
+}
+
+float ChatBubbles::QuickWord::TextWidth() const { return At<Text>("Bg/Text")->PreferredWidth(); }
+
+void ChatBubbles::FaceAni::Show(int emote) {
+  const auto skeleton = ChatData::FindEmote(emote);
+  if (!skeleton) return;
+  const auto figure = At<SkeletonGraphic>("SpineAni");
+  figure->SetSkeleton(skeleton);
+  figure->Play(ChatData::kEmoteClip, true);
+  ShowFor(EmoteSeconds(figure->Player().ClipLength(ChatData::kEmoteClip)));
 }
 
 Vec2 ChatBubbles::TextBox(float preferredWidth) {

@@ -20,22 +20,43 @@ class ChatBubbles : public Component {
 
   static void Describe(Type<ChatBubbles>& type);
 
+  /// One bubble. Each showing pops it up again and restarts the time it stays.
+  class Bubble : public Component {
+   public:
+    void Hide() { GetObject().SetActive(false); }
+
+   protected:
+    void ShowFor(float seconds);
+
+   private:
+    Job m_hiding;
+  };
+
+  /// A phrase, for 2 s.
+  class QuickWord : public Bubble {
+   public:
+    void Show(const std::string& phrase);
+    float TextWidth() const;
+  };
+
+  /// An emote, for a time that depends on its length.
+  class FaceAni : public Bubble {
+   public:
+    /// An unknown emote shows nothing.
+    void Show(int emote);
+  };
+
  protected:
   explicit ChatBubbles(ChatData& data) : m_data(data) {}
 
   virtual void FitPhrase(SceneObject& bubble, Vec2 textBox);
 
  private:
-  struct Bubble {
-    Ref<SceneObject> object;
-    Job hiding;
-  };
-
   void OnCreate() override;
-  void ShowFor(Bubble& bubble, float seconds);
 
   ChatData& m_data;
-  std::array<Bubble, 2> m_phrases, m_emotes;  ///< By seat.
+  std::array<Ref<QuickWord>, 2> m_phrases;  ///< By seat.
+  std::array<Ref<FaceAni>, 2> m_emotes;
 };
 
 }  // namespace games::match
