@@ -14,6 +14,12 @@ namespace games::snooker {
 class SNK_3D_Table;
 class SNK_GameMainUI;
 
+/// Snooker has no tutorial, so none is ever showing.
+struct SNK_GuideLayer {
+  static SNK_GuideLayer* Instance() { return nullptr; }
+  static bool IsShowingGuide() { return Instance() != nullptr; }
+};
+
 using SNK_LogicCommand = match::MatchCommand;
 using SNK_HttpLogicCommand = match::MatchHttpCommand;
 
