@@ -65,6 +65,7 @@ class SNK_LogicMediator : public match::MatchFlow {
   void OnTooFewCoins() override;
   void ShowRuleLayer() override;
   void HideRuleLayer() override;
+  bool IsShowingGuide() override { return SNK_GuideLayer::IsShowingGuide(); }
   int ServerListGameId() const override;
   void ClearAll(bool clearGameResult) override;
 
