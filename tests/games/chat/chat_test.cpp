@@ -2,6 +2,7 @@
 #include "engine/audio/sound.h"
 #include "engine/canvas/image.h"
 #include "games/eightball/records.h"
+#include "games/match/chat/chat_panel.h"
 #include "games/match/flow/views.h"
 #include "tests/games/eightball/pictured_match.h"
 
@@ -52,6 +53,7 @@ TEST_P(ChatInEachGame, APickIsSentAndShowsOnlyWhenItComesBack) {
   OpenPicker();
   RunFor(0.6);
   Picture(fmt::format("chat_emotes_{}", game.name));
+  Picker().At("BQ_Layer/SpineAni_5")->Get<ChatPanel::EmoteButton>()->SetEmotionID(9);  // No such emote.
   Click(Picker().At("BQ_Layer/SpineAni_5"));
   const auto emote = TakeSent<FaceChatMsgDef>(kChat);
   EXPECT_EQ(std::tuple(emote.ChatType, emote.ChatIndex), std::tuple(2, 5));
@@ -63,6 +65,7 @@ TEST_P(ChatInEachGame, APickIsSentAndShowsOnlyWhenItComesBack) {
   Click(Vec2(200, 300));
   EXPECT_FALSE(Picker().IsActive());
   OpenPicker();  // On the tab that it had.
+  Picker().At("Chat_Layer/TextItem_8")->Get<ChatPanel::PhraseButton>()->SetWordInfo(-1);
   Click(Picker().At("Chat_Layer/TextItem_8"));
   const auto phrase = TakeSent<FaceChatMsgDef>(kChat);
   EXPECT_EQ(std::tuple(phrase.ChatType, phrase.ChatIndex), std::tuple(1, 8));
