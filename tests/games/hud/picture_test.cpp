@@ -28,7 +28,16 @@ class HudPicture : public HudTest {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
   }
 
+  /// On the screen, from the corners of the object's frame.
+  static Rect ScreenRect(const Ref<SceneObject>& object) {
+    const Vec2 a = ScreenPoint(object, {0, 0}), b = ScreenPoint(object, {1, 1});
+    const Vec2 low = glm::min(a, b), high = glm::max(a, b);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
+
   void ExpectToFitEveryScreen(Game game) {
+    const Ref<SceneObject> chat = Place(game == Game::Snooker ? "snk_Chat_UI" : "8ball_Chat_UI", 50);
+    chat->SetActive(false);
     for (const glm::ivec2 size : {glm::ivec2(1024, 768), {2400, 1080}, {1280, 720}}) {
       Screen::SetSize(size.x, size.y);
       const float usage = size.x * 720.f / 1280 / size.y;
@@ -46,6 +55,18 @@ class HudPicture : public HudTest {
         SCOPED_TRACE(fmt::format("{} at {}", object->Path(), size.x));
         EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= size.x && high.y <= size.y);
         EXPECT_TRUE(high.x < surface.x || low.x > surface.Max().x || low.y > surface.Max().y);
+      }
+      // The chat panel opens clear of the players' frames and the score.
+      const Rect panel = ScreenRect(chat->At("Panel"));
+      for (const char* part : {"Self_Info", "Other_Info", "skor", "BasePoint"}) {
+        const Ref<SceneObject> top = hud->GetObject().Find(part);
+        if (!top) continue;
+        for (const Ref<Graphic>& graphic : top->GetAllInChildren<Graphic>(false)) {
+          const Rect rect = ScreenRect(&graphic->GetObject());
+          SCOPED_TRACE(fmt::format("{} and the chat panel at {}", graphic->GetObject().Path(), size.x));
+          EXPECT_TRUE(rect.Max().x <= panel.x || rect.x >= panel.Max().x || rect.Max().y <= panel.y ||
+                      rect.y >= panel.Max().y);
+        }
       }
     }
   }
