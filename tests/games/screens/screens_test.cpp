@@ -295,6 +295,27 @@ TEST_F(ScreensTest, ATipGoesByItsNameUntilItsTimeIsUp) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(ScreensTest, ANoticeGoesOnUnseenBeneathAnOpenPanel) {
+  SitDown(Game::Snooker);
+  const auto layer = AddLayer<snooker::SNK_GameAniLayer>();
+  const Ref<SceneObject> panel = SceneObject::Create("Panel", m_canvas);
+  panel->SetActive(false);
+  layer->HideBeneath({panel, nullptr});
+  const auto seen = [&] { return layer->GetObject().Get<GraphicGroup>()->alpha; };
+  layer->ShowAniTip("Your turn", 2, "turn");
+  RunFor(0.1);
+  EXPECT_EQ(seen(), 1.f);
+  panel->SetActive(true);
+  RunFor(0.1);
+  EXPECT_EQ(seen(), 0.f);
+  EXPECT_TRUE(layer->IsShowingAni("turn"));
+  panel->SetActive(false);
+  RunFor(0.1);
+  EXPECT_EQ(seen(), 1.f);
+  RunFor(2);
+  EXPECT_FALSE(layer->IsShowingAni("turn"));
+}
+
 TEST_F(ScreensTest, ARunShowsItsNumberAndSoundsIfEffectsAreOn) {
   SitDown(Game::EightBall);
   const auto layer = AddLayer<eightball::EB_GameAniLayer>();

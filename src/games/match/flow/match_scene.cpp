@@ -252,6 +252,7 @@ void MatchScene::PlacePanels() {
   flow.m_ballSideLayer = Place<SpinPanel>(50, m_profile.spin, "BallSide_Layer");
   flow.m_gameResultManage = Place<ResultScreens>(50, m_profile.result, "Game_Result_Manage");
   flow.m_gameAniLayer = Place<GameAnimations>(60, m_profile.animations, "Game_Ani_Layer");
+  flow.m_gameAniLayer->HideBeneath({&flow.m_setLayer->GetObject(), UiLayer(50)->Find("Rule_Layer")});
 }
 
 void MatchScene::InitFinal() { CallBackLoadingFinal(); }

@@ -13,6 +13,7 @@ Routine CallLater(float seconds, std::function<void()> call) {
 }  // namespace
 
 void GameAnimations::OnCreate() {
+  m_group = GetObject().GetOrAdd<GraphicGroup>();
   RegisterBadges();
   AddEffects();
   m_aniGameStart = AddEffect<TipBanner>("8ball_Tips", "AniGameStart");
@@ -34,6 +35,13 @@ void GameAnimations::ShowGetRelief(int64_t money, std::function<void()> callback
 
 void GameAnimations::ClearAllAni() {
   for (const Ref<TimedEffect>& effect : m_effects) effect->Hide();
+}
+
+void GameAnimations::OnLateUpdate() {
+  const bool covered =
+      std::ranges::any_of(m_covers, [](const Ref<SceneObject>& panel) { return panel && panel->IsActive(); });
+  m_group->alpha = covered ? 0.f : 1.f;
+  m_group->touchable = !covered;
 }
 
 void GameAnimations::Describe(Type<GameAnimations>& type) {

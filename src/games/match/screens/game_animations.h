@@ -19,6 +19,9 @@ class GameAnimations : public Component {
   void ShowGetRelief(int64_t money, std::function<void()> callback);
   /// An award plays on.
   void ClearAllAni();
+  /// While one of these panels is up, all of this layer goes on beneath it unseen and untouched, so that no notice
+  /// lies over the panel's text.
+  void HideBeneath(std::vector<Ref<SceneObject>> panels) { m_covers = std::move(panels); }
 
   static void Describe(Type<GameAnimations>& type);
 
@@ -35,8 +38,11 @@ class GameAnimations : public Component {
 
  private:
   void OnCreate() override;
+  void OnLateUpdate() override;
 
   std::vector<Ref<TimedEffect>> m_effects;
+  std::vector<Ref<SceneObject>> m_covers;
+  Ref<GraphicGroup> m_group;
   Ref<TipBanner> m_aniGameStart;
   Ref<TipBanner> m_aniTip;
   Ref<shared::BLD_AniGetAward> m_aniGetAward;
