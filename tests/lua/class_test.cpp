@@ -42,7 +42,9 @@ TEST(ClassLuaLexer, ReadsTheClassLine) {
     EXPECT_EQ(ClassLuaLexer(script).GetLuaClassName(), name);
     EXPECT_EQ(ClassLuaLexer(script).GetBaseClassName(), base);
   }
-  for (const char* script : {"x = 1", "----@class A", "---@type A\n---@class A", "---@classA", "---@class 'x"}) {
+  // A class that Lua cannot name in code, as the last three, would break the text that the scripts are joined into.
+  for (const char* script : {"x = 1", "----@class A", "---@type A\n---@class A", "---@classA", "---@class 'x",
+                             "---@class Priz\u00D5ePanel : BasePanel", "---@class 9Lives", "---@class end"}) {
     EXPECT_THROW(ClassLuaLexer{script}, ClassLuaSyntaxError) << script;
   }
   EXPECT_EQ(ClassLuaLexer::TrimExtension("Shop.lua.txt"), "Shop");

@@ -11,6 +11,17 @@ bool IsWordCharacter(char c) {
 }
 bool IsTypeCharacter(char c) { return (IsWordCharacter(c) && !(c & 0x80)) || c == '.' || c == '[' || c == ']'; }
 
+/// The class becomes a global of the joined scripts, whose registration names it in code: any other name would keep
+/// the whole text from compiling.
+bool IsLuaName(std::string_view word) {
+  static constexpr std::array<std::string_view, 22> kReserved{
+      "and", "break", "do",  "else", "elseif", "end",    "false",  "for",  "function", "goto",  "if",
+      "in",  "local", "nil", "not",  "or",     "repeat", "return", "then", "true",     "until", "while"};
+  return !word.empty() && !(word[0] >= '0' && word[0] <= '9') &&
+         std::ranges::none_of(word, [](char c) { return c & 0x80; }) &&
+         std::ranges::find(kReserved, word) == kReserved.end();
+}
+
 /// Reads a line from left to right. Written by hand: a regular expression would overflow the stack on a long one.
 class Scanner {
  public:
@@ -65,7 +76,7 @@ void ClassLuaLexer::PrepareScript(std::string_view script) {
 void ClassLuaLexer::ReadClass(std::string_view line) {
   Scanner scanner(line);
   if (scanner.AcceptAnnotation("@class")) mClassName = scanner.NextWord();
-  if (mClassName.empty()) throw ClassLuaSyntaxError();
+  if (!IsLuaName(mClassName)) throw ClassLuaSyntaxError();
   if (scanner.Accept(":") && scanner.Accept("")) mBaseName = scanner.Take(IsWordCharacter);
 }
 
