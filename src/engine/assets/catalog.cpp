@@ -48,6 +48,10 @@ std::shared_ptr<const Catalog> Catalog::Read(std::string id, ByteView file, Byte
     const auto json = nlohmann::json::parse(AsText(file));
     for (const auto& entry : json.at("bundles").get_ref<const nlohmann::json::array_t&>()) {
       place = fmt::format("bundles[{}]: ", catalog->m_bundles.size());
+      // The reader would cut any other number to a whole one, and has no whole number for one beyond 64 bits.
+      if (const auto& size = entry.at("size"); !size.is_number_integer()) {
+        throw FormatError("the size {} is no whole number", size.dump());
+      }
       catalog->Add(entry.get<BundleEntry>());
     }
   } catch (const std::exception& problem) {

@@ -151,6 +151,8 @@ TEST_F(Content, ABadCatalogIsRefusedAndTheLastGoodOneStaysInUse) {
       {Catalog::Write({{.file = "x.bundle", .sha256 = "../x"}}, m_content.SigningKey()), "bundles[0]: "},
       {signedBody("\"bundles\": [\n?"), "line 3"},
       {signedBody("\"bundles\": [{}]}"), "bundles[0]: "},
+      {signedBody(R"("bundles": [{"name": "x", "file": "x.bundle", "size": 7.1e66}]})"),
+       "bundles[0]: the size 7.1e+66"},
   };
   for (const auto& [file, message] : cases) {
     WriteTextFile(Published(kMainFile), file);
