@@ -20,18 +20,28 @@ struct ScreenShape {
   Vec2 Turned(float along, float across) const { return isPortrait ? Vec2(across, along) : Vec2(along, across); }
 };
 
-/// Emptied; none when the scene has no canvas to copy it from.
+/// Emptied; none when the scene has no canvas to copy it from. A root of its own over the whole screen, beside the
+/// screens' canvas, so that the bars cover what lies outside even where a camera draws the screens into a band.
 Ref<SceneObject> MaskCanvas() {
   const Ref<SceneObject> top = Scenes::Find("UI_Root/UI Canvas/100");
   if (!top) return nullptr;
-  Ref<SceneObject> mask = top->Parent()->Find("10000_mask");
+  const Ref<SceneObject> screens = top->Parent();
+  Ref<SceneObject> mask = screens->Parent()->Find("10000_mask");
   if (!mask) {
-    mask = top->Clone(top->Parent());
+    mask = top->Clone(screens->Parent());
     mask->SetName("10000_mask");
     Log::Info("Create canvas_1000.name = 10000_mask");
   }
   CommonExtensions::RemoveAllChildren(mask);
-  mask->GetOrAdd<Canvas>()->order = kMaskOrder;
+  const Ref<Canvas> canvas = mask->GetOrAdd<Canvas>();
+  canvas->order = kMaskOrder;
+  canvas->space = CanvasSpace::Overlay;
+  if (const Ref<Canvas> model = screens->Get<Canvas>()) {
+    canvas->designSize = model->designSize;
+    canvas->fit = model->fit;
+    canvas->match = model->match;
+  }
+  canvas->Refit();
   return mask;
 }
 

@@ -156,7 +156,7 @@ TEST_F(SceneController, BarsCoverWhatLiesOutsideTheDesignArea) {
     scene->AddBlackMask_OutSafeArea(1560);
     RunFrame();
     Notes bars;
-    for (const auto& bar : root->At("UI Canvas/10000_mask")->Children()) {
+    for (const auto& bar : root->At("10000_mask")->Children()) {
       const Vec2 start = bar->Get<RectTransform>()->LocalToScreen({});
       bars.push_back(fmt::format("{} {:.0f} {:.0f}", bar->Name(), start.x, start.y));
       EXPECT_GT(glm::length(ScreenPoint(bar) - Screen::Size() / 2.f), glm::length(start - Screen::Size() / 2.f));
