@@ -1,9 +1,14 @@
 // billiards-server: runs the stand-in servers until it is interrupted.
 
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 
 #include "engine/core/clock.h"
+#include "engine/core/text/strings.h"
 #include "engine/io/folders.h"
 #include "standins/server/content/content_files.h"
 #include "standins/server/content/update_files.h"
@@ -22,6 +27,7 @@ struct CommandLine {
   std::string deploymentFolder;
   UpdateOffer offer;
   bool callOpponents = false;
+  bool faultInput = false;
   double speed = 1;
 };
 
@@ -51,6 +57,9 @@ void Describe(CLI::App& app, CommandLine& arguments) {
       ->needs("--deployment-dir");
   app.add_option("--speed", arguments.speed, "Time limits run out this many times as fast")->check(CLI::PositiveNumber);
   app.add_option("--fault", arguments.faults, kFaultHelp);
+  app.add_flag("--fault-input", arguments.faultInput,
+               "Reads lines of faults from standard input, each replacing those in force (an empty one clears them), "
+               "and answers each with faults=LINE");
 }
 
 /// A "name=value" line each, and then "ready".
@@ -76,6 +85,38 @@ void CallOpponents(Servers& servers, const Path& file) {
   servers.loop.Call([&] { servers.Shared<Opponents>().Watch(announce); });
 }
 
+/// Sets the faults of each whole line that has come in. Gives false once the input has ended.
+bool ReadFaults(Servers& servers, std::string& pending) {
+  char bytes[512];
+  const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+  if (count <= 0) return count < 0 && errno == EINTR;
+  pending.append(bytes, count);
+  for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+    const std::string line = pending.substr(0, end);
+    try {
+      SetFaults(servers, Split(line, " ", EmptyPieces::Drop));
+      fmt::print("faults={}\n", line);
+    } catch (const Error& error) {
+      fmt::print("faults=? {}\n", error.what());
+    }
+    std::fflush(stdout);
+  }
+  return true;
+}
+
+/// Until one of the endings is heard, and meanwhile reads faults from standard input if asked to.
+void WaitForEnd(Servers& servers, const sigset_t& endings, bool faultInput) {
+  const int heard = signalfd(-1, &endings, SFD_CLOEXEC);
+  if (heard < 0) throw Error("cannot wait for signals");
+  pollfd watched[] = {{.fd = heard, .events = POLLIN}, {.fd = faultInput ? STDIN_FILENO : -1, .events = POLLIN}};
+  std::string pending;
+  while (!(watched[0].revents & POLLIN)) {
+    if (poll(watched, std::size(watched), -1) < 0 && errno != EINTR) break;
+    if (watched[1].revents && !ReadFaults(servers, pending)) watched[1].fd = -1;
+  }
+  close(heard);
+}
+
 void Serve(const CommandLine& arguments) {
   // Blocked before any thread starts, so that only the wait below hears them.
   sigset_t endings;
@@ -89,8 +130,7 @@ void Serve(const CommandLine& arguments) {
   PublishUpdateFiles(servers, arguments.offer);
   Announce(servers, arguments.deploymentFolder);
   if (arguments.callOpponents) CallOpponents(servers, Path(arguments.deploymentFolder) / "opponent.json");
-  int heard = 0;
-  sigwait(&endings, &heard);
+  WaitForEnd(servers, endings, arguments.faultInput);
 }
 
 }  // namespace
