@@ -1,5 +1,7 @@
 #include "standins/server/referee/match_referee.h"
 
+#include <fmt/ranges.h>
+
 #include <numeric>
 
 #include "games/eightball/records.h"
@@ -77,8 +79,18 @@ void MatchReferee::HearShot(ByteView message) {
   m_afterTimeOut = false;
   Judge(ShotReport{head.cFirstHitIndex, head.uiIntoPocketInfo, head.uiHitBoardState != 0,
                    countsCushions ? XConvert::ToObject<LongHead>(message).HitBoardCount : 0});
+  LogStanding();
   if (FinishIfWon()) return;
   NextTurn();
+}
+
+void MatchReferee::LogStanding() {
+  std::vector<int> down;
+  for (int ball = 0; ball < m_game.ballCount; ++ball) {
+    if (CurrentFrame().down[ball]) down.push_back(ball);
+  }
+  Log::Info("{} and {} after shot {}: down {}, scores {}", m_table.At(0).account->nickname,
+            m_table.At(1).account->nickname, m_shotCount, down, Scores());
 }
 
 /// Both players report both ends of the clock, at different moments. The shooter's word counts, or else the watcher's.
@@ -97,6 +109,7 @@ void MatchReferee::TimeOut() {
   if (++m_table.At(shooter).timeOuts >= limit && limit > 0) return Finish(Table::Other(shooter), kLossByTimeOuts);
   m_afterTimeOut = true;
   Judge(std::nullopt);
+  LogStanding();
   if (FinishIfWon()) return;
   if (CurrentFrame().whiteBallState == match::WhiteBallState::kBreak) m_placedCueBall.reset();
   NextTurn();

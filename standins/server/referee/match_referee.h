@@ -32,6 +32,8 @@ class MatchReferee : public Referee {
   MatchReferee(Table& table, Game game) : m_table(table), m_game(game) {}
 
   virtual Frame& CurrentFrame() = 0;
+  /// Each seat's points, in a game that counts them.
+  virtual std::vector<int> Scores() { return {}; }
   /// Sets up a new frame and its rack, and tells both players.
   virtual void SendStart(int breaker) = 0;
   /// Applies a shot, or a time-out when there is none, and sends whatever has to come before the next turn.
@@ -66,6 +68,8 @@ class MatchReferee : public Referee {
   void HearShooter(int msgType, ByteView message);
   void HearShot(ByteView message);
   void HearClock(int seat, int msgType, const match::HitTimeDef& report);
+  /// A line after each shot and time-out, against which both players' tables can be checked.
+  void LogStanding();
   void TimeOut();
   void NextTurn();
   match::HitServerDef TurnRecord();

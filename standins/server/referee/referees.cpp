@@ -100,6 +100,7 @@ class SnookerReferee final : public MatchReferee {
 
   static int8_t Byte(int points) { return ToInt<int8_t>(points); }
   Frame& CurrentFrame() override { return m_frame; }
+  std::vector<int> Scores() override { return {m_frame.score[0], m_frame.score[1]}; }
   match::PerSeat<int8_t> RecordBreaks() const {
     return {Byte(m_table.At(0).account->recordBreak), Byte(m_table.At(1).account->recordBreak)};
   }
