@@ -242,6 +242,17 @@ TEST_F(Socket, TheStandInsFaultsBreakTheLink) {
   EXPECT_EQ(game.Received(7), 2);
 }
 
+TEST_F(Socket, TheStandInHoldsWhatComesDuringAStallUntilItEnds) {
+  standins::GameServer& game = Echoing(StartServers().game);
+  game.SetFaults({.stall = true});
+  transport.Connect(kLoopback, game.Port());
+  transport.CleanAllMsg();
+  transport.SendMsg(MsgHeadDef{}, 7);
+  ASSERT_TRUE(AwaitOutside([&] { return game.Received(7) == 1; }));
+  game.SetFaults({});
+  EXPECT_EQ(NextMsg(transport).iMsgType, 8);
+}
+
 TEST_F(Socket, TheStandInClosesOnJunkAndKeepsTimeByTheTestClock) {
   standins::Servers& servers = StartServers();
   standins::Timer& timer = servers.Shared<standins::Timer>();

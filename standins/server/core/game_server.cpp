@@ -104,6 +104,13 @@ class GameServer::Connection : public Link {
     if (m_writing.empty()) Write();
   }
 
+  /// Handles what a stall held back.
+  void Resume() {
+    ClosingOnError([&] {
+      for (auto& [msgType, message] : std::exchange(m_held, {})) Dispatch(msgType, message);
+    });
+  }
+
   void Read() {
     m_socket.async_read_some(asio::buffer(m_buffer),
                              [this, self = shared_from_this()](asio::error_code error, size_t count) {
@@ -115,10 +122,16 @@ class GameServer::Connection : public Link {
 
  private:
   void Take(ByteView bytes) {
-    try {
+    ClosingOnError([&] {
       const bool broken = m_frames.PushData(bytes) < 0;
       while (const auto message = m_frames.GetData()) Handle(*message);
       if (broken) throw FormatError("the stream of frames is broken");
+    });
+  }
+
+  void ClosingOnError(const std::function<void()>& handling) {
+    try {
+      handling();
     } catch (const std::exception& error) {
       Log::Warning("The game server closes a link: {}", error.what());
       Close();
@@ -130,8 +143,14 @@ class GameServer::Connection : public Link {
     const int msgType = LogicDataPack().UnPack(message);
     ++m_server.received[msgType];
     if (m_server.faults.drop) return Abort();
+    if (m_server.faults.stall) return void(m_held.emplace_back(msgType, Bytes(message.begin(), message.end())));
+    Dispatch(msgType, message);
+  }
+
+  void Dispatch(int msgType, ByteView message) {
+    if (!m_open) return;
     const auto handler = m_server.handlers.find(msgType);
-    if (handler != m_server.handlers.end() && !m_server.faults.stall) handler->second(*this, message);
+    if (handler != m_server.handlers.end()) handler->second(*this, message);
   }
 
   /// Keeps one write going while there is something to send; after the last one of a closed link, ends the socket.
@@ -158,6 +177,7 @@ class GameServer::Connection : public Link {
   std::array<uint8_t, 4096> m_buffer;
   Bytes m_writing;  ///< Not empty exactly while a write is under way.
   Bytes m_backlog;
+  std::vector<std::pair<int, Bytes>> m_held;  ///< During a stall.
   uint16_t m_port = 0;
   bool m_open = true;
 };
@@ -207,6 +227,8 @@ void GameServer::SetFaults(const GameFaults& faults) {
   m_loop.Call([&] {
     m_state->faults = faults;
     m_state->publicDoor->SetListening(!faults.refuse);
+    if (faults.stall) return;
+    for (const auto& link : std::vector(m_state->links)) static_cast<Connection&>(*link).Resume();
   });
 }
 

@@ -8,7 +8,7 @@ namespace standins {
 
 struct GameFaults {
   bool refuse = false;  ///< The public port refuses new connections; the intranet port still takes them.
-  bool stall = false;   ///< Messages are read and ignored.
+  bool stall = false;   ///< Messages are read, and held back until the stall ends, as on a link that has stopped.
   bool drop = false;    ///< A client that sends a message is cut off.
   bool split = false;   ///< Frames leave a byte at a time.
   bool junk = false;    ///< Bytes that are no frame leave in place of each frame.
