@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,14 +39,19 @@ Process::Process(const std::string& program, std::vector<std::string> arguments)
   pointers.push_back(nullptr);
 
   const int output = Create(m_folder / "output"), log = Create(m_folder / "log");
+  int input[2];  // A socket, so that writing to one that has ended raises no signal.
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) != 0) throw Error("cannot start {}", program);
   m_id = fork();
   if (m_id == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(input[0], STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     dup2(log, STDERR_FILENO);
     execv(pointers[0], pointers.data());
     _exit(127);
   }
+  close(input[0]);
+  m_input = input[1];
   close(output);
   close(log);
   if (m_id < 0) throw Error("cannot start {}", program);
@@ -53,6 +59,7 @@ Process::Process(const std::string& program, std::vector<std::string> arguments)
 
 Process::~Process() {
   Kill();
+  close(m_input);
   if (!testing::Test::HasFailure()) return;
   const std::string log = Log();
   fmt::print("---- The log of {} ends:\n{}\n", m_program, log.substr(log.size() - std::min(log.size(), kShownOfLog)));
@@ -70,6 +77,15 @@ bool Process::IsRunning() {
     m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
   }
   return !m_status;
+}
+
+void Process::Write(std::string_view text) {
+  // One that has ended reads nothing, and is not written to.
+  for (size_t done = 0; done < text.size() && IsRunning();) {
+    const ssize_t count = send(m_input, text.data() + done, text.size() - done, MSG_NOSIGNAL);
+    if (count < 0 && errno != EINTR) return;
+    done += std::max<ssize_t>(count, 0);
+  }
 }
 
 void Process::Signal(int signal) {

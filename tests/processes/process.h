@@ -31,6 +31,9 @@ class Process {
   [[nodiscard]] bool Logs(std::string_view text, std::chrono::seconds limit = std::chrono::seconds(60));
 
   bool IsRunning();
+  pid_t Id() const { return m_id; }
+  /// Writes to its standard input.
+  void Write(std::string_view text);
   void Signal(int signal);
   /// Waits for the end, and gives the exit status: minus the signal that killed it, or nothing if it is still running.
   std::optional<int> Wait(std::chrono::seconds limit = std::chrono::seconds(60));
@@ -43,6 +46,7 @@ class Process {
   const std::string m_program;
   TempFolder m_folder;
   pid_t m_id = 0;
+  int m_input = -1;
   std::optional<int> m_status;
 };
 
