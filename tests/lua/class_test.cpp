@@ -1,6 +1,7 @@
 #include "lua/behaviours/lua_behaviour.h"
 #include "lua/classes/class_lua_global.h"
 #include "lua/classes/class_lua_lexer.h"
+#include "lua/classes/class_lua_linker.h"
 #include "tests/packing/content_test.h"
 
 namespace lua {
