@@ -42,7 +42,6 @@ class SoundDesk : public Component {
   /// Empty until there is a bank.
   static Ref<SoundDesk> Current();
 
-  bool Knows(const std::string& id) const { return Look(id).has_value(); }
   /// On its category's channel. An unknown name logs an error.
   void Play(const std::string& id, Cue cue) { Start(id, cue, std::nullopt); }
   void PlayOn(SoundChannel channel, const std::string& id, Cue cue) { Start(id, cue, channel); }

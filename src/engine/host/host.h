@@ -19,7 +19,6 @@ struct DeviceFacts {
   int memoryMegabytes = 8192;
   Network network = Network::Local;
   bool heldLandscapeLeft = false;  ///< However the screen is turned.
-  bool keepScreenAwake = false;    ///< A wish of the module's, which the host honours.
 };
 
 enum class PermissionAnswer { Granted, Denied, DeniedForGood };

@@ -24,7 +24,6 @@ int Screen::Height() { return State().height; }
 Vec2 Screen::Size() { return {Width(), Height()}; }
 Event<>& Screen::Resized() { return State().resized; }
 float Screen::Dpi() { return State().dpi; }
-void Screen::SetDpi(float dpi) { State().dpi = dpi; }
 
 void Screen::SetSize(int width, int height) {
   width = Clamp(width, 1, kLongestSide);

@@ -27,7 +27,6 @@ class Screen {
   static Event<>& Resized();
 
   static float Dpi();
-  static void SetDpi(float dpi);
 
   /// Never Automatic.
   static Orientation CurrentOrientation();

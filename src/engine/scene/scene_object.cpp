@@ -192,7 +192,6 @@ const Mat4& SceneObject::WorldMatrix() const {
   if (std::exchange(m_worldStale, false)) {
     m_world = Compose(m_position, m_rotation, m_scale);
     if (m_parent) m_world = m_parent->WorldMatrix() * m_world;
-    ++m_poseVersion;
   }
   return m_world;
 }
@@ -201,11 +200,6 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
   const Vec3 scaled =
       glm::conjugate(m_rotation) * ((m_parent ? m_parent->ToLocal(worldPoint) : worldPoint) - m_position);
   return glm::mix(scaled / m_scale, Vec3(0), glm::equal(m_scale, Vec3(0)));
-}
-
-uint32_t SceneObject::PoseVersion() const {
-  WorldMatrix();
-  return m_poseVersion;
 }
 
 void SceneObject::Describe(Type<SceneObject>& type) {

@@ -195,8 +195,6 @@ class SceneObject final : public Object {
   Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
   /// An axis with a scale of 0 gives 0.
   Vec3 ToLocal(Vec3 worldPoint) const;
-  /// Changes whenever the world matrix does, for caches.
-  uint32_t PoseVersion() const;
 
   /// It must be a component of this object, and is forgotten when that is destroyed.
   void SetPlacement(Placement* placement) { m_placement = placement; }
@@ -229,7 +227,6 @@ class SceneObject final : public Object {
   Quat m_rotation{1, 0, 0, 0};
   Vec3 m_scale{1};
   mutable Mat4 m_world{1};
-  mutable uint32_t m_poseVersion = 0;
   mutable bool m_worldStale = true;  ///< When set, it is set on all beneath too.
 
   int m_layer = 0;

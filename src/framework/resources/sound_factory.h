@@ -21,7 +21,6 @@ class SoundFactory : public Component {
   static Ref<SoundFactory> GetInstance();
   static void DestoryInstance();
 
-  int GetAssetType() const { return assetType; }
   void SetAssetType(int type) { assetType = type; }
 
   /// On the first free source from `index` on, or else on the last. Without a volume, at the stored one.

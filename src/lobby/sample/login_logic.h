@@ -32,7 +32,6 @@ class LoginLogicMediator : public Object, public IGameLogicMediator {
   void HandleNetMsg(int msgType, ByteView msg, const std::string& key) override;
   void HandleInsideMsg(const std::string& msgType, const MsgContent& content) override;
   void UpdateFiftyMs() override {}
-  static void QuitApplication() { Engine::RequestQuit(); }
 
   Ref<LoginPanel> loginPanel;
   Ref<AccountPanel> accountPanel;

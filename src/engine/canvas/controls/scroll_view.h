@@ -28,7 +28,6 @@ class ScrollView : public Widget, public PointerHandler {
   Vec2 Position() const;
   void SetPosition(Vec2 position);
   void SetPositionAlong(AxisIndex axis, float position);
-  bool IsDragged() const { return m_dragging; }
 
   void OnPointer(PointerEvent& event) override;
 

@@ -78,7 +78,6 @@ DateTime DateTime::FromParts(const DateParts& p) {
 }
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds) { return Offset(kEpoch, seconds, kSecond); }
-DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) { return Offset(kEpoch, milliseconds, kMillisecond); }
 DateTime DateTime::UtcNow() { return DateTime(Clock::UtcTicks()); }
 DateTime DateTime::LocalNow() { return UtcNow().ToLocal(); }
 

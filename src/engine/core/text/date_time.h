@@ -26,7 +26,6 @@ class DateTime {
   explicit DateTime(int64_t ticks);
   static DateTime FromParts(const DateParts& parts);
   static DateTime FromUnixSeconds(int64_t seconds);
-  static DateTime FromUnixMilliseconds(int64_t milliseconds);
   static DateTime UtcNow();
   static DateTime LocalNow();
   /// The reverse of ToText. Empty unless the whole text fits the pattern and names a real date.

@@ -24,7 +24,6 @@ class Hud : public Component {
   virtual void ShowByGuideStep(int step);
 
   void ShowShootController(bool show);
-  bool IsShootControllerShow() const { return m_goShootControll && m_goShootControll->IsActive(); }
   Ref<PowerBar> GetPowerBar() const { return m_powerController; }
   float GetPowerPercent() const { return m_powerController ? m_powerController->PowerPercent() : 0; }
 
