@@ -1,7 +1,7 @@
 // Gathers sprites into one texture.
 #pragma once
 
-#include "engine/render/sprite.h"
+#include "engine/render/pictures/sprite.h"
 
 namespace packer {
 

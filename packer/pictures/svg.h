@@ -3,7 +3,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/render/sprite.h"
+#include "engine/render/pictures/sprite.h"
 
 namespace packer {
 

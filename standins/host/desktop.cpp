@@ -11,7 +11,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "engine/render/graphics.h"
-#include "engine/render/picture_file.h"
+#include "engine/render/pictures/picture_file.h"
 #include "engine/render/screen.h"
 
 namespace standins {

@@ -1,6 +1,6 @@
 #include "engine/assets/assets.h"
+#include "engine/render/pictures/sprite.h"
 #include "engine/render/render_types.h"
-#include "engine/render/sprite.h"
 #include "tests/drawing/drawing_test.h"
 #include "tests/packing/fixture_content.h"
 

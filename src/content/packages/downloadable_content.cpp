@@ -4,8 +4,8 @@
 #include "content/settings/app_settings.h"
 #include "content/utilities/file_utils.h"
 #include "engine/io/folders.h"
-#include "engine/render/sprite.h"
-#include "engine/render/texture.h"
+#include "engine/render/pictures/sprite.h"
+#include "engine/render/pictures/texture.h"
 #include "lua/classes/class_lua_global.h"
 
 namespace content {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
-#include "engine/render/sprite.h"
+#include "engine/render/pictures/sprite.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/input.h"
 #include "engine/render/material_file.h"
-#include "engine/render/picture_file.h"
+#include "engine/render/pictures/picture_file.h"
 #include "engine/render/screen.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/shapes.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/mesh.h"
-#include "engine/render/sprite.h"
+#include "engine/render/pictures/sprite.h"
 #include "engine/render/world/drawable.h"
 
 namespace engine {

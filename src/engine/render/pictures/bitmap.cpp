@@ -1,4 +1,4 @@
-#include "engine/render/bitmap.h"
+#include "engine/render/pictures/bitmap.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/sprite.h"
+#include "engine/render/pictures/sprite.h"
 
 #include "engine/core/types/type.h"
 
