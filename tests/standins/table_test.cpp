@@ -1,6 +1,6 @@
 // The game server's sessions and tables, message by message.
 
-#include "games/eightball/private_room_records.h"
+#include "games/eightball/private_room/records.h"
 #include "games/snooker/records.h"
 #include "net/socket/frames.h"
 #include "net/socket/tcp_connection.h"

@@ -1,7 +1,7 @@
 // Eight-ball's HUD: each player's money and group of balls, the stake, and what a private room adds.
 #pragma once
 
-#include "games/eightball/fd_table_detail.h"
+#include "games/eightball/private_room/fd_table_detail.h"
 #include "games/match/hud/ball_drag_area.h"
 #include "games/match/hud/cue_touch_area.h"
 #include "games/match/hud/hud.h"

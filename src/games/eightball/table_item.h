@@ -1,7 +1,7 @@
 // Eight-ball's model: balls 1 to 7 are the small numbers, 9 to 15 the big ones, and the 8 wins.
 #pragma once
 
-#include "games/eightball/fd_table_detail.h"
+#include "games/eightball/private_room/fd_table_detail.h"
 #include "games/eightball/records.h"
 #include "games/match/flow/match_table.h"
 

@@ -1,7 +1,7 @@
 #include "standins/server/game/private_rooms.h"
 
 #include "engine/core/clock.h"
-#include "games/eightball/fd_table_detail.h"
+#include "games/eightball/private_room/fd_table_detail.h"
 #include "standins/server/game/sessions.h"
 
 namespace standins {

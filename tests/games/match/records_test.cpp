@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "games/eightball/private_room_records.h"
+#include "games/eightball/private_room/records.h"
 #include "games/snooker/records.h"
 
 namespace games {

@@ -1,7 +1,7 @@
 // The page that ends a private room: who won and lost how much in all its games.
 #pragma once
 
-#include "games/eightball/fd_table_detail.h"
+#include "games/eightball/private_room/fd_table_detail.h"
 
 namespace games::eightball {
 

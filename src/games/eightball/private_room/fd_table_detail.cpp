@@ -1,4 +1,4 @@
-#include "games/eightball/fd_table_detail.h"
+#include "games/eightball/private_room/fd_table_detail.h"
 
 #include "engine/core/text/parse.h"
 #include "engine/core/text/strings.h"

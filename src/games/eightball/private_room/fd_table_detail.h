@@ -1,7 +1,7 @@
 // A private room's code, owner and rules.
 #pragma once
 
-#include "games/eightball/private_room_records.h"
+#include "games/eightball/private_room/records.h"
 
 namespace games::eightball {
 
