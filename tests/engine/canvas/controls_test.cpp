@@ -135,13 +135,14 @@ TEST_F(ControlsTest, ALongLineScrollsToKeepTheCaretInTheBox) {
 
 TEST_F(ControlsTest, ADropDownOpensAboveItsNeighboursAndClosesOnAChoiceOrAMiss) {
   Show(R"({"name": "Pick", "RectTransform": {"size": [200, 40]}, "Image": {},
-           "DropDown": {"value": 1, "options": ["a", "b", "c"]}, "children": [{"name": "Text", "Text": {}}]},
+           "DropDown": {"value": 1, "options": ["a", "b", "c"], "highlight": "#3fa7b5"}, "children": [{"name": "Text", "Text": {}}]},
           {"position": [0, -200], "RectTransform": {"size": [400, 300]}, "Image": {}})");
   DropDown& pick = At<DropDown>("Pick");
   Record(pick.Changed);
   EXPECT_EQ(pick.label->GetText(), "b");
   Click(At("Pick"));
   EXPECT_EQ(OnScreen("Pick/Open/List/Content/2"), (Rect{540, 220, 200, 40}));
+  EXPECT_EQ(At<Graphic>("Pick/Open/List/Content/2").GetColor(), Color::FromBytes(0x3f, 0xa7, 0xb5));
   Click(At("Pick/Open/List/Content/2"));
   EXPECT_EQ(pick.label->GetText(), "c");
   Click(At("Pick"));

@@ -81,7 +81,8 @@ void DropDown::Open() {
 void DropDown::AddRow(const Ref<SceneObject>& content, int index) {
   const Ref<SceneObject> row = SceneObject::Create(std::to_string(index), content);
   const Ref<Graphic> highlight = row->Add<Graphic>();
-  highlight->SetColor((label ? label->GetColor() : kWhite).WithAlpha(kHighlightAlpha));
+  const Color faint = (label ? label->GetColor() : kWhite).WithAlpha(kHighlightAlpha);
+  highlight->SetColor(this->highlight.a > 0 ? this->highlight : faint);
   highlight->Frame().SetAnchor(Anchor::StretchTop);
   highlight->Frame().DockTo(Edge::Top, index * Frame().Size().y, Frame().Size().y);
   if (label) label->GetObject().Clone(row)->Get<Text>()->SetText(m_options[index]);
@@ -103,6 +104,7 @@ void DropDown::Describe(Type<DropDown>& type) {
   type.Base<Control>()
       .Field("label", &DropDown::label)
       .Field("shownRows", &DropDown::shownRows)
+      .Field("highlight", &DropDown::highlight)
       .Field("options", &DropDown::Options, &DropDown::SetOptions)
       .Field("value", &DropDown::GetValue, &DropDown::SetValue)
       .Event("change", &DropDown::Changed);

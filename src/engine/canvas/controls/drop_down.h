@@ -12,9 +12,10 @@ class DropDown : public Control {
   static void Describe(Type<DropDown>& type);
   DropDown() { Take({PointerAction::Click, PointerAction::Cancel}); }
 
-  Ref<Text> label;     ///< By default the descendant "Text".
-  int shownRows = 6;   ///< A longer list scrolls.
-  Event<int> Changed;  ///< Also when code changes the value.
+  Ref<Text> label;                 ///< By default the descendant "Text".
+  int shownRows = 6;               ///< A longer list scrolls.
+  Color highlight = kTransparent;  ///< Of the chosen row and the row under the pointer; by default the label's.
+  Event<int> Changed;              ///< Also when code changes the value.
 
   const std::vector<std::string>& Options() const { return m_options; }
   /// Brings the value within them, quietly.
