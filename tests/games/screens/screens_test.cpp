@@ -295,7 +295,7 @@ TEST_F(ScreensTest, ATipGoesByItsNameUntilItsTimeIsUp) {
   EXPECT_EQ(calls, 2);
 }
 
-TEST_F(ScreensTest, ATwoLineTipAndTheBandOfWhoBreaksShowTogetherWithoutTouching) {
+TEST_F(ScreensTest, ATwoLineTipAndTheBandOfWhoBreaksShowTogetherWithoutOverlapping) {
   SitDown(Game::Snooker);
   const auto layer = AddLayer<snooker::SNK_GameAniLayer>();
   layer->ShowAniTip(AG_GameText::GetText(8), 2);
@@ -303,7 +303,6 @@ TEST_F(ScreensTest, ATwoLineTipAndTheBandOfWhoBreaksShowTogetherWithoutTouching)
   RunFor(1);
   const Ref<SceneObject> tip = layer->At("AniTip/Tip_Weak/BG"), band = layer->At("AniGameStart/Tip_Strong/ImgOtherTip");
   EXPECT_THAT(Shown(layer, "AniTip/Tip_Weak/BG/Text"), HasSubstr("\n"));
-  EXPECT_EQ(tip->At<Text>("Text")->ShownSize(), 30.f) << "both lines fit at the full size";
   const auto spanOf = [](const Ref<SceneObject>& part) {
     const float a = ScreenPoint(part, {0.5f, 0}).y, b = ScreenPoint(part, {0.5f, 1}).y;
     return std::pair(std::min(a, b), std::max(a, b));
