@@ -159,7 +159,7 @@ void SNK_LogicMediator::CallBack_BallToPocketBottom(int ballId) {
     Model().SetBallIntoPocket(ballId);
     View()->SetBallIntoPocket(ballId, true, Model().InPocketBallNum());
   }
-  m_lstGoalBalls.push_back(ballId);
+  AddGoalBalls(ballId);
 }
 
 void SNK_LogicMediator::CallBack_BallEnterRoll(match::BallView& ball) {
@@ -186,17 +186,21 @@ void SNK_LogicMediator::HandleHitResult(ByteView msg) {
 void SNK_LogicMediator::ResetAllIllegalBalls() {
   std::vector<int> comingBack = m_lstGoalBalls;
   std::erase_if(comingBack, [this](int id) { return StaysDown(id); });
-  m_lstGoalBalls.clear();
+  ClearGoalBalls();
   for (const int id : comingBack) PutBack(id);
+}
+
+bool SNK_LogicMediator::IsGoalIllegalColorBall() const {
+  const int ballOn = Model().iPlayerNextBallIndex;
+  return ballOn > SNK_TableItem::kAnyColorOn &&
+         std::ranges::all_of(m_lstGoalBalls, [&](int id) { return id == SNK_TableItem::ColorOfValue(ballOn); });
 }
 
 bool SNK_LogicMediator::StaysDown(int ballId) const {
   const int ballOn = Model().iPlayerNextBallIndex;
   if (ballOn < 0 || !SnookerPhysics::IsColor(ballId)) return true;
   if (ballOn <= SNK_TableItem::kAnyColorOn) return false;
-  const bool alone =
-      std::ranges::all_of(m_lstGoalBalls, [&](int id) { return id == SNK_TableItem::ColorOfValue(ballOn); });
-  return alone && !m_bIsWhiteBallInPocket && SnookerPhysics::Instance()->IsFirstHitLegal();
+  return IsGoalIllegalColorBall() && !m_bIsWhiteBallInPocket && SnookerPhysics::Instance()->IsFirstHitLegal();
 }
 
 void SNK_LogicMediator::PutBack(int ballId) {

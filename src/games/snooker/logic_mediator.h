@@ -76,6 +76,10 @@ class SNK_LogicMediator : public match::MatchFlow {
   void RespotBlack();
   void PutCueBallInD();
   /// Puts back those of the shot's pots that do not stay down.
+  void AddGoalBalls(int iBallID) { m_lstGoalBalls.push_back(iBallID); }
+  void ClearGoalBalls() { m_lstGoalBalls.clear(); }
+  /// True when a colour is on and this shot potted nothing but that colour.
+  bool IsGoalIllegalColorBall() const;
   void ResetAllIllegalBalls();
   bool StaysDown(int ballId) const;
   void PutBack(int ballId);
