@@ -82,12 +82,9 @@ bool MatchFlow::Route(int msgType, ByteView msg) {
       return HandleKickOutServer(XConvert::ToObject<CommonClientResDef>(msg).iResult);
     case Message::AUTHEN_RES_MSG:
       return HandleAuthenRes(XConvert::ToObject<AuthenResDef>(msg));
-    case Message::CENTER_CLIENT_GET_CSERVER_LIST_MSG: {
-      const int servers = XConvert::ToObject<CenterServerResDef>(msg).iNum;
-      if (servers >= CenterServerResDef::kMaintenance && servers <= CenterServerResDef::kFull)
-        MustQuitType = QuitType::QT_QUIT_GAME;
+    case Message::CENTER_CLIENT_GET_CSERVER_LIST_MSG:
+      HandleGetCServerListMsg(msg);
       return true;
-    }
     default:
       return true;
   }
@@ -121,8 +118,7 @@ bool MatchFlow::RouteTableEvent(const std::string& msgType, const MsgContent& co
   } else if (msgType == GameDefine::LEVEL_UP_ANI) {
     m_gameAniLayer->ShowLevelUpAni(content.As<int64_t>());
   } else if (msgType == GameDefine::GAME_RESULT_REAL_SHOW) {
-    ClearAll(false);
-    Sender().UnLockMsg();
+    CallBack_GameResultRealShow();
   } else {
     return false;
   }
@@ -154,6 +150,17 @@ bool MatchFlow::RouteSessionEvent(const std::string& msgType, const MsgContent& 
     return false;
   }
   return true;
+}
+
+void MatchFlow::HandleGetCServerListMsg(ByteView msg) {
+  const int servers = XConvert::ToObject<CenterServerResDef>(msg).iNum;
+  if (servers >= CenterServerResDef::kMaintenance && servers <= CenterServerResDef::kFull)
+    MustQuitType = QuitType::QT_QUIT_GAME;
+}
+
+void MatchFlow::CallBack_GameResultRealShow() {
+  ClearAll(false);
+  Sender().UnLockMsg();
 }
 
 void MatchFlow::ClearAll(bool clearGameResult) {

@@ -192,6 +192,10 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   void Quit(QuitType wayOut);
   void AskToQuit();
   void HandleGetRelief(ByteView answer);
+  void CallBack_ShowGetReliefOK() { SitAgain(); }
+  /// A centre-server list that says the game is down, closed or full means leaving.
+  void HandleGetCServerListMsg(ByteView msg);
+  void CallBack_GameResultRealShow();
 
   void HandlePlayerInfo(const ClientPlayerInfoDef& info);
   void HandlePlayerLeaveTableNotice(const PlayerLeaveTableNoticeDef& notice);

@@ -121,7 +121,7 @@ void MatchFlow::HandleGetRelief(ByteView answer) {
   const auto relief = granted ? XConvert::ToObject<GetReliefRes>(reader) : GetReliefRes();
   if (relief.iRelieMoney <= 0) return WarnAndQuit(Tips::lackOfGoldGet, QuitType::QT_QUIT_GAME_NO_MONEY);
   CMsgBox::ShareMsgBox().CloseDialog();
-  m_gameAniLayer->ShowGetRelief(relief.iRelieMoney, MenuHandler(this, &MatchFlow::SitAgain));
+  m_gameAniLayer->ShowGetRelief(relief.iRelieMoney, MenuHandler(this, &MatchFlow::CallBack_ShowGetReliefOK));
   GdUtil::Player().iMoney += relief.iRelieMoney;
   GdUtil::Player().iRemainReliefTimes = relief.iLeftRelieNum;
   Sender().SendRefreshUserInfo(1);
