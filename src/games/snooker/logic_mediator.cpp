@@ -66,9 +66,15 @@ void SNK_LogicMediator::HandleNetMsg(int msgType, ByteView msg, const std::strin
 void SNK_LogicMediator::HandleInsideMsg(const std::string& msgType, const MsgContent& content) {
   MatchFlow::HandleInsideMsg(msgType, content);
   if (MustQuitType != match::QuitType::QT_NONE) return;
-  if (msgType == SNK_GameDefine::CLICK_SURRENDER) SNK_SendMsg::GetInstance()->SendSurrendMsg();
+  if (msgType == SNK_GameDefine::CLICK_SURRENDER) Surrender();
   if (msgType == SNK_GameDefine::TEST_MOVE_COLOR_BALL)
     m_ballMoveTouchLayer->SetTargetBall(content.As<Ref<SceneObject>>());
+}
+
+void SNK_LogicMediator::Surrender() { SNK_SendMsg::GetInstance()->SendSurrendMsg(); }
+
+void SNK_LogicMediator::LogGameResult(int /*winner*/, int leaveTable) const {
+  Log::Info("HandleGameResult cIfLeaveTable = {}", leaveTable);
 }
 
 // Turns

@@ -31,6 +31,7 @@ class SNK_LogicMediator : public match::MatchFlow {
 
   void HandleNetMsg(int msgType, ByteView msg, const std::string& key) override;
   void HandleInsideMsg(const std::string& msgType, const MsgContent& content) override;
+  void Surrender();
   /// To the billiards lobby, unless the account is held in a game that the lobby does not know.
   void QuitGame() override;
   bool IsCueBallRestricted() const override { return Model().m_bInHandOrFreedom; }
@@ -61,6 +62,7 @@ class SNK_LogicMediator : public match::MatchFlow {
   void HandleAgainLogin(ByteView msg) override;
   void ShowHudForGame() override;
   void OnGameResult(ByteView msg) override;
+  void LogGameResult(int winner, int leaveTable) const override;
   void CallBack_GameContinue(const std::string& choice) override;
   void OnTooFewCoins() override;
   void ShowRuleLayer() override;

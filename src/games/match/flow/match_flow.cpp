@@ -108,15 +108,15 @@ bool MatchFlow::RouteTableEvent(const std::string& msgType, const MsgContent& co
   } else if (msgType == GameDefine::TIME_END) {
     CallBack_PlayerTimeOut();
   } else if (msgType == GameDefine::CLICK_BALLSIDE) {
-    m_ballSideLayer->Show();
+    ShowBallSideLayer();
   } else if (msgType == GameDefine::CLICK_CHAT) {
-    m_chatLayer->Show();
+    ShowChatLayer();
   } else if (msgType == GameDefine::CLICK_SET) {
-    m_setLayer->Show();
+    ShowSetLayer();
   } else if (msgType == GameDefine::CLICK_RULE) {
     ShowRuleLayer();
   } else if (msgType == GameDefine::LEVEL_UP_ANI) {
-    m_gameAniLayer->ShowLevelUpAni(content.As<int64_t>());
+    CallBack_ShowLevelUpAni(content.As<int64_t>());
   } else if (msgType == GameDefine::GAME_RESULT_REAL_SHOW) {
     CallBack_GameResultRealShow();
   } else {
@@ -139,7 +139,7 @@ bool MatchFlow::RouteSessionEvent(const std::string& msgType, const MsgContent& 
   } else if (msgType == GameDefine::HANDLE_GET_RELIEF) {
     HandleGetRelief(content.As<Bytes>());
   } else if (msgType == AG_GameDefine::TEST_NET_NOTICE) {
-    if (m_gameMainUI) m_gameMainUI->SetNetTimeDelay(content.As<int64_t>());
+    CallBack_SelfTestNetNotice(content.As<int64_t>());
   } else if (msgType == kSocketLinkSuccess) {
     m_bSocketFirstSuccess = true;
     m_bRetryConnect = false;
@@ -150,6 +150,15 @@ bool MatchFlow::RouteSessionEvent(const std::string& msgType, const MsgContent& 
     return false;
   }
   return true;
+}
+
+void MatchFlow::ShowChatLayer() { m_chatLayer->Show(); }
+void MatchFlow::ShowSetLayer() { m_setLayer->Show(); }
+void MatchFlow::ShowBallSideLayer() { m_ballSideLayer->Show(); }
+void MatchFlow::CallBack_ShowLevelUpAni(int64_t coins) { m_gameAniLayer->ShowLevelUpAni(coins); }
+
+void MatchFlow::CallBack_SelfTestNetNotice(int64_t delay) {
+  if (m_gameMainUI) m_gameMainUI->SetNetTimeDelay(delay);
 }
 
 void MatchFlow::HandleGetCServerListMsg(ByteView msg) {

@@ -121,6 +121,7 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   virtual void ShowHudForGame() = 0;
   /// Before the result screens show.
   virtual void OnGameResult(ByteView /*msg*/) {}
+  virtual void LogGameResult(int winner, int leaveTable) const;
   virtual void CallBack_GameContinue(const std::string& choice);
   virtual void OnTooFewCoins() = 0;
 
@@ -193,6 +194,11 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   void AskToQuit();
   void HandleGetRelief(ByteView answer);
   void CallBack_ShowGetReliefOK() { SitAgain(); }
+  void ShowChatLayer();
+  void ShowSetLayer();
+  void ShowBallSideLayer();
+  void CallBack_ShowLevelUpAni(int64_t coins);
+  void CallBack_SelfTestNetNotice(int64_t delay);
   /// A centre-server list that says the game is down, closed or full means leaving.
   void HandleGetCServerListMsg(ByteView msg);
   void CallBack_GameResultRealShow();

@@ -149,6 +149,10 @@ void MatchFlow::RestoreCue(const GameAgainLoginExtraDef& snapshot) {
   m_gameMainUI->RefreshPlayerBallInfo();
 }
 
+void MatchFlow::LogGameResult(int winner, int leaveTable) const {
+  Log::Info("HandleGameResult winner pos: [{}]  cIfLeaveTable: [{}]", winner, leaveTable);
+}
+
 void MatchFlow::HandleGameResult(ByteView msg) {
   MatchTable& table = Table();
   Sender().LockMsg();
@@ -157,7 +161,7 @@ void MatchFlow::HandleGameResult(ByteView msg) {
   table.m_msgPlayerLevelUp.reset();
   const GameResultServerDef result = table.ReadResult().record;
   const int winner = table.SeatFromWire(result.cWinPos);
-  Log::Info("HandleGameResult winner pos: [{}]  cIfLeaveTable: [{}]", winner, result.cIfLeaveTable);
+  LogGameResult(winner, result.cIfLeaveTable);
   shared::BLD_PlayerNode::AddGameInfoByGaming(GlobeData::GetInstance().GetOrbelUserLoginData().iGameID,
                                               winner >= 0 && winner == table.MyServerTablePos, table.BasePoint);
   HidePanels();
