@@ -1,13 +1,16 @@
 // What the web, login and content clients take from a server's reply: the raw response of the plain client, the
-// addresses that it is sent on to, the login server's Base64 reply, and the web channel's coded reply with its JSON.
+// addresses that it is sent on to, the login server's Base64 reply with its rooms, and the web channel's coded reply
+// with its JSON.
 #include "engine/core/codec/encoding.h"
 #include "engine/core/text/parse.h"
 #include "engine/core/types/json.h"
+#include "framework/state/globe_data.h"
+#include "lobby/login_server.h"
 #include "lobby/shop/mall_data.h"
 #include "net/http/http_dispatcher.h"
 #include "net/http/http_text.h"
-#include "net/login/answers.h"
 #include "net/web/web_message.h"
+#include "tests/fuzz/engine_fixture.h"
 #include "tests/fuzz/fuzz.h"
 
 using namespace engine;
@@ -33,11 +36,14 @@ void ReadAddress(std::string_view text) {
   FUZZ_CHECK(!address->host.empty() && address->host.find_first_of("\r\n /") == std::string::npos);
 }
 
+/// As the lobby reads the list of rooms and servers.
 void ReadLoginReply(std::string_view text) {
   const Bytes reply = net::HttpDataPackDefault().UnPack(text);
-  ByteReader stream(reply);
-  if (net::XConvert::ToObject<net::Msg::CommonRes>(stream).iResult != 0) {
-    net::XConvert::ToObject<net::CommonError>(stream);
+  lobby::Answer answer(reply);
+  if (answer.Failed()) return void(answer.ErrorText());
+  lobby::StoreRooms(answer);
+  for (const net::HttpRoomTypeInfo& room : framework::GlobeData::GetInstance().m_vcRoomTypeInfo) {
+    fuzz::Refused([&] { lobby::MoneyLimits{room}; });
   }
 }
 
@@ -57,6 +63,7 @@ void ReadWebReply(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static fuzz::EngineFixture engine;
   fuzz::Quiet();
   if (size == 0) return 0;
   const std::string_view text = fuzz::Text(data + 1, size - 1);
