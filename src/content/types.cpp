@@ -55,6 +55,7 @@ void RegisterPackages() {
 void RegisterDelivery() {
   Register<AACatalogUtil>("AACatalogUtil");
   Register<InitCatalogOperation>("InitCatalogOperation");
+  Register<UpdateCatalogOperation>("UpdateCatalogOperation");
   Register<AALoadSceneAsyncOperation>("AALoadSceneAsyncOperation");
   Register<AADownloadableContent>("AADownloadableContent");
   Register<AAFileSystem>("AAFileSystem");

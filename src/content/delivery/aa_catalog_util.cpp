@@ -123,7 +123,7 @@ std::shared_ptr<AsyncOperationWrap> AACatalogUtil::CoInitCatalog() {
 }
 
 std::shared_ptr<AsyncOperationWrap> AACatalogUtil::CoUpdateCatalog() {
-  return std::make_shared<AsyncOperationWrap>(UpdateCatalogAsync());
+  return std::make_shared<UpdateCatalogOperation>(*this);
 }
 
 void AACatalogUtil::UnloadCatalog() {

@@ -86,4 +86,13 @@ class InitCatalogOperation : public AsyncOperationWrap {
   }
 };
 
+class UpdateCatalogOperation : public AsyncOperationWrap {
+ public:
+  explicit UpdateCatalogOperation(AACatalogUtil& util) : AsyncOperationWrap(util.UpdateCatalogAsync()) {}
+
+  static void Describe(Type<UpdateCatalogOperation>& type) {
+    type.Base<AsyncOperationWrap>().Constructor<AACatalogUtil&>();
+  }
+};
+
 }  // namespace content
