@@ -23,6 +23,11 @@ void LoadClass(const TextAsset& file) {
   }
 }
 
+Task<> LoadClassAsync(std::vector<std::shared_ptr<TextAsset>> files) {
+  for (const auto& file : files) file ? LoadClass(*file) : Log::Error("代码文件为空");
+  co_return;
+}
+
 std::string ClassName(const std::type_info& type) {
   const TypeInfo* registered = Types::Find(type);
   return registered ? registered->name : ReadableName(type);
@@ -52,7 +57,7 @@ Task<> DownloadableContent::SetUpLua() {
   const auto files = co_await GetAllAssetAt<TextAsset>("Lua");
   if (files.empty()) Log::Error("没有读取到代码文件");
   const auto self = shared_from_this();  // A script may have the registry drop this package.
-  for (const auto& file : files) LoadClass(*file);
+  if (!files.empty()) co_await LoadClassAsync(files);
   mLuaLoaded = true;
 }
 
