@@ -90,7 +90,7 @@ int HttpDispatcher::SendMsg(Bytes message, int msgType, HttpSendOptions options)
   message = m_aesDec->Encrypt(std::move(message));
 
   CHttpRequest& request = m_readyHttpReq.emplace_back(m_strURL, m_strBakURL, m_httpDataPack->Pack(message),
-                                                      ++m_lCurrentRequestID, msgType, std::move(options), GetDplusIp());
+                                                      GetNextRequestId(), msgType, std::move(options), GetDplusIp());
   const LastSuccess& last = Service<LastSuccess>();
   request.SetDefaultRequest(last.m_bLastReqUseBakURL, last.m_bLastReqUseDplus);
   return static_cast<int>(message.size());

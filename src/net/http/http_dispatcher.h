@@ -70,6 +70,7 @@ class HttpDispatcher : public Component, public IDispatcher {
   void CheckDPlusLink();
   void ReportLink();
   std::string GetDplusIp() const;
+  int64_t GetNextRequestId() { return ++m_lCurrentRequestID; }
 
   std::string m_strDispatcherKey;
   std::shared_ptr<IAesDec> m_aesDec;
