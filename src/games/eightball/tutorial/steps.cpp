@@ -74,7 +74,12 @@ void TeachStep::OnClick(std::string_view button, std::function<void()> action) {
 }
 
 void TeachStep::GoNextOnClick(std::string_view button) {
-  OnClick(button, [this] { GoNext(); });
+  At<Button>(button)->Clicked.Add(this, [this] { NextClicked(); });
+}
+
+void TeachStep::NextClicked() {
+  shared::BLD_SoundManage::PlayBtnSound();
+  GoNext();
 }
 
 void TeachStep::GoNext() {

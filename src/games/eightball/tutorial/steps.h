@@ -21,6 +21,7 @@ class TeachStep : public Component {
   /// With the button's sound.
   void OnClick(std::string_view button, std::function<void()> action);
   void GoNextOnClick(std::string_view button);
+  void NextClicked();
   void GoNext();
   /// With the seconds that the step has taken.
   void SendCommBehavior(GuideReport report) const;
