@@ -165,9 +165,14 @@ void MatchScene::CallBackLoadingProcess(int type, float progress) {
 }
 
 void MatchScene::CallbackLoadingError(const std::string& error, int) {
-  GdUtil::GetPlayer<MatchPlayer>()->m_dataBackLobby = {
-      AppBackCocosManager::CreateErrorMsgOnlyData("An error occurred while loading data game!\n[Err G5]"),
-      fmt::format("[{}]{}", StartRecord().iGameID, error)};
+  BackLobbyWithError("An error occurred while loading data game!\n[Err G5]", error);
+}
+
+void MatchScene::BackLobbyWithError(const std::string& errorText, const std::string& exceptionText,
+                                    const std::string& extraText) {
+  GdUtil::GetPlayer<MatchPlayer>()->m_dataBackLobby = {AppBackCocosManager::CreateErrorMsgOnlyData(errorText),
+                                                       fmt::format("[{}]{}", StartRecord().iGameID, exceptionText),
+                                                       extraText};
   BackToLobby();
 }
 

@@ -13,6 +13,9 @@ class MatchScene : public BaseScene {
  public:
   static Ref<MatchScene> Instance();
   static void BackToLobby();
+  /// Leaves for the lobby, which shows the error.
+  static void BackLobbyWithError(const std::string& errorText, const std::string& exceptionText = {},
+                                 const std::string& extraText = {});
 
   /// Points the connection at the server that is now the one to enter.
   void ChangeServer();
