@@ -13,7 +13,7 @@ void ShowSelected(Graphic& button, bool selected) {
   button.SetColor(selected ? mSelectedColor : mUnSelectedColor);
 }
 
-Window::MyLogType KindOf(LogLevel level) {
+Window::MyLogType OrbelLogType2MyLogType(LogLevel level) {
   if (level == LogLevel::Info) return Window::Log;
   return level == LogLevel::Warning ? Window::Warn : Window::Error;
 }
@@ -73,7 +73,7 @@ bool Window::Passes(const ConsoleLogInfo& info) const {
   const auto matches = [this](const std::string& text) {
     return mCaseSensitive ? Contains(text, mSearchStr) : Contains(ToLower(text), ToLower(mSearchStr));
   };
-  return (mCurLogType & KindOf(info.type)) &&
+  return (mCurLogType & OrbelLogType2MyLogType(info.type)) &&
          (mSearchStr.empty() || matches(info.condition) || matches(info.stackTrace));
 }
 
