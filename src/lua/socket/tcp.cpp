@@ -54,12 +54,12 @@ class Tcp::Connection {
 
   std::optional<EventData> NextEvent() {
     // A peer that sends faster than a script takes events is held back by its own window, not by our memory.
-    if (m_connected && !m_receiving && m_events.size() < kMostEvents) Receive();
+    if (m_connected && !m_receiving && mEventBuffer.size() < kMostEvents) Receive();
     m_io.restart();
     m_io.poll();
-    if (m_events.empty()) return std::nullopt;
-    EventData event = std::move(m_events.front());
-    m_events.pop_front();
+    if (mEventBuffer.empty()) return std::nullopt;
+    EventData event = std::move(mEventBuffer.front());
+    mEventBuffer.pop_front();
     return event;
   }
 
@@ -69,7 +69,7 @@ class Tcp::Connection {
   bool Failed(asio::error_code error) {
     if (!error) return false;
     m_connected = false;
-    m_events.push_back({error == asio::error::eof ? EEvent::RecvClose : EEvent::Error, {}, error.value()});
+    mEventBuffer.push_back({error == asio::error::eof ? EEvent::RecvClose : EEvent::Error, {}, error.value()});
     return true;
   }
 
@@ -77,7 +77,7 @@ class Tcp::Connection {
     asio::async_connect(m_socket, endpoints, [this](asio::error_code error, const tcp::endpoint&) {
       if (Failed(error)) return;
       m_connected = true;
-      m_events.push_back({EEvent::OpenSuccess});
+      mEventBuffer.push_back({EEvent::OpenSuccess});
     });
   }
 
@@ -85,7 +85,7 @@ class Tcp::Connection {
     m_receiving = true;
     m_socket.async_read_some(asio::buffer(mRecvBuffer), [this](asio::error_code error, size_t count) {
       m_receiving = false;
-      if (!Failed(error)) m_events.push_back({EEvent::RecvData, ToBytes(std::span(mRecvBuffer).first(count))});
+      if (!Failed(error)) mEventBuffer.push_back({EEvent::RecvData, ToBytes(std::span(mRecvBuffer).first(count))});
     });
   }
 
@@ -98,7 +98,7 @@ class Tcp::Connection {
 
   std::array<uint8_t, 65536> mRecvBuffer;
   std::deque<Bytes> m_outgoing;
-  std::deque<EventData> m_events;
+  std::deque<EventData> mEventBuffer;
   asio::io_context m_io;
   tcp::resolver m_resolver{m_io};
   tcp::socket m_socket{m_io};
