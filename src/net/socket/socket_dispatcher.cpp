@@ -114,16 +114,18 @@ void SocketDispatcher2::Close() {
 void SocketDispatcher2::CloseDirectly() {
   if (!m_bConnect) return;
   Log::Info("SocketDispatcher CloseDirectly");
-  DropLink();
+  if (const auto failure = DropLink()) Log::Error("CloseDirectly Exception : {}", *failure);
   m_bConnect = false;
   CleanAllMsg();
 }
 
-void SocketDispatcher2::DropLink() {
+std::optional<std::string> SocketDispatcher2::DropLink() {
   m_bAlreadyClose = true;
-  if (m_socket) m_socket->Close();
+  std::optional<std::string> failure;
+  if (m_socket) failure = m_socket->Close();
   if (m_reader.joinable()) m_reader.join();
   m_socket.reset();
+  return failure;
 }
 
 void SocketDispatcher2::ExceptClose(CloseOrigin origin, const std::string& reason) {

@@ -59,8 +59,8 @@ class SocketDispatcher2 : public QueuedDispatcher {
   std::optional<ConnectFailure> OpenLink();
   void FailOver(ConnectFailure failure);
   void SetProxy(bool useProxy, const std::string& host, uint32_t port);
-  /// Closes the socket and waits for its reader.
-  void DropLink();
+  /// Closes the socket and waits for its reader. Gives why shutting the socket down failed, if it did.
+  std::optional<std::string> DropLink();
   /// Reports a broken link, once; from either thread.
   void ExceptClose(CloseOrigin origin, const std::string& reason);
 

@@ -108,12 +108,14 @@ size_t TcpConnection::Receive(std::span<uint8_t> buffer) {
   return count;
 }
 
-void TcpConnection::Close() {
+std::optional<std::string> TcpConnection::Close() {
   const std::lock_guard lock(m_state->mutex);
   m_state->closed = true;
   m_state->context.stop();
-  asio::error_code ignored;
-  if (m_state->connected.exchange(false)) m_state->socket.shutdown(tcp::socket::shutdown_both, ignored);
+  asio::error_code error;
+  if (m_state->connected.exchange(false)) m_state->socket.shutdown(tcp::socket::shutdown_both, error);
+  if (error) return error.message();
+  return std::nullopt;
 }
 
 }  // namespace net

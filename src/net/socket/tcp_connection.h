@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "net/prelude.h"
@@ -47,8 +48,8 @@ class TcpConnection {
   /// Waits for some bytes; 0 when either side has closed.
   size_t Receive(std::span<uint8_t> buffer);
 
-  /// Wakes whoever is blocked in this connection.
-  void Close();
+  /// Wakes whoever is blocked in this connection. Gives why shutting it down failed, if it did.
+  std::optional<std::string> Close();
 
  private:
   struct State;
