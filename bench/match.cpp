@@ -50,6 +50,7 @@ void MatchFrame(benchmark::State& state) {
 }
 BENCHMARK(MatchFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
+/// The same, drawn. Its CPU time is that of every thread, the software rasteriser's included.
 void MatchFrameDrawn(benchmark::State& state) {
   Breaks match;
   Graphics::Open();
@@ -62,6 +63,6 @@ void MatchFrameDrawn(benchmark::State& state) {
   }
   state.counters["draw calls"] = mostCalls;
 }
-BENCHMARK(MatchFrameDrawn)->Iterations(400)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MatchFrameDrawn)->Iterations(400)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
