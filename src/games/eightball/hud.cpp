@@ -35,8 +35,6 @@ void EB_PlayerInfo::OnCreate() {
 }
 
 void EB_PlayerInfo::SetPlayerInfo(int localSeat) {
-  SetShown(_goldGameObject, !IsPrivateRoom());
-  SetShown(_fdAmountGameObject, IsPrivateRoom());
   if (TakePlayer(localSeat)) {
     GetObject().SetActive(true);
     RefreshInfo(*m_playerNode);
@@ -48,6 +46,8 @@ void EB_PlayerInfo::SetPlayerInfo(int localSeat) {
 
 void EB_PlayerInfo::RefreshInfo(const MatchPlayer& player) {
   SeatView::RefreshInfo(player);
+  SetShown(_goldGameObject, !IsPrivateRoom());
+  SetShown(_fdAmountGameObject, IsPrivateRoom());
   SetLabel(IsPrivateRoom() ? _fdAmountText : _goldText, CommonMethod::MoneyString(player.iMoney, 33));
 }
 
@@ -55,6 +55,8 @@ void EB_PlayerInfo::ClearInfo() {
   m_playerNode = nullptr;
   if (m_headIcon) m_headIcon->ResetHeadIconInfo();
   for (const Ref<Text>& label : {m_textUserName, _goldText, _fdAmountText}) SetLabel(label, {});
+  // An empty seat has no money to show, so its coin or star would stand there alone.
+  for (const Ref<SceneObject>& money : {_goldGameObject, _fdAmountGameObject}) SetShown(money, false);
 }
 
 std::optional<int> EB_PlayerInfo::FirstBall() const {

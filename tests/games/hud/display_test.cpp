@@ -154,6 +154,7 @@ TEST_F(PoolHud, ASeatShowsItsPlayerAndItsGroup) {
   EXPECT_THAT(Reported(), IsEmpty());
   EXPECT_TRUE(Showing("Other_Info"));
   EXPECT_EQ(TextAt("Other_Info/TextName") + TextAt("Other_Info/Jinbi/Text"), "");
+  EXPECT_FALSE(Showing("Other_Info/Jinbi")) << "a coin without money";
 }
 
 TEST_F(PoolHud, AWaitingRoomShowsItsRulesAndWhoPays) {
@@ -175,6 +176,7 @@ TEST_F(PoolHud, AWaitingRoomShowsItsRulesAndWhoPays) {
   EXPECT_TRUE(HasPicture("FdRule/FdMode/Mode", "8ball_game_ms_manual"));
   EXPECT_TRUE(Showing("Self_Info/FdAmount"));
   EXPECT_FALSE(Showing("Self_Info/Jinbi") || Showing("BasePoint"));
+  EXPECT_FALSE(Showing("Other_Info/FdAmount") || Showing("Other_Info/Jinbi")) << "nobody sits there";
 
   for (const char* path : {"RuleDisplay/Invite", "FdRule", "Btn_GameSet", "GameSet_Layer/Bg_fd/Btn_Disband"})
     ClickOn(path);
@@ -186,6 +188,8 @@ TEST_F(PoolHud, AWaitingRoomShowsItsRulesAndWhoPays) {
   SeatPlayer(1, "Priya", 0);
   poolHud->ShowUIByGameMode();
   EXPECT_FALSE(Showing("RuleDisplay"));
+  EXPECT_TRUE(Showing("Other_Info/FdAmount"));
+  EXPECT_FALSE(Showing("Other_Info/Jinbi"));
 }
 
 TEST_F(PoolHud, ARoomsTimeRunsFromItsFirstGame) {
