@@ -53,6 +53,8 @@ void AutoPlayer::Watch() {
   // The table is cleared when the link fails or the game ends.
   if (!m_flow->m_gameMainUI->IsShow() || m_flow->Table().GameState != A_GAME_START) m_turn.Stop();
   if (!m_flow->m_gameResultManage->IsShow()) {
+    // The result leaves the screen early when the link fails; after the last match it leaves all the same.
+    if (m_result.IsRunning() && m_matchesPlayed == m_options.matches) AfterMatch();
     m_result.Stop();
   } else if (!m_result.IsRunning()) {
     m_result = StartRoutine(this, LeaveResult());
@@ -139,9 +141,17 @@ Routine AutoPlayer::LeaveResult() {
   const int winner = m_flow->Table().SeatFromWire(m_flow->Table().ReadResult().record.cWinPos);
   if (m_options.say) m_options.say(fmt::format("{} wins after {} shots", NameAt(winner), m_shots));
   m_shots = 0;
+  ++m_matchesPlayed;
+  m_afterMatch = false;
   co_await Seconds(kResultSeconds);
   if (m_options.showOff) m_options.showOff("result");
-  const bool last = ++m_matchesPlayed == m_options.matches;
+  AfterMatch();
+  co_await While([this] { return m_flow && m_flow->m_gameResultManage->IsShow(); });
+}
+
+void AutoPlayer::AfterMatch() {
+  if (std::exchange(m_afterMatch, true)) return;
+  const bool last = m_matchesPlayed == m_options.matches;
   if (last && OwnsRoom()) {
     net::InsideMsgUtil::SendInsideMsg(games::eightball::EB_GameDefine::CLICK_DISBAND);
   } else if (last) {
@@ -151,7 +161,6 @@ Routine AutoPlayer::LeaveResult() {
                                                              : games::match::GameDefine::kChangeTable;
     net::InsideMsgUtil::SendInsideMsg(games::match::GameDefine::CLICK_CONTINUE, choice);
   }
-  co_await While([this] { return m_flow && m_flow->m_gameResultManage->IsShow(); });
 }
 
 Routine AutoPlayer::LeaveRoom() {

@@ -33,6 +33,8 @@ class AutoPlayer : public engine::Object {
   engine::Routine SwingCue(engine::Vec2 direction);
   engine::Routine ConfirmBox();
   engine::Routine LeaveResult();
+  /// Asks for another table, or leaves after the last match; once for each match.
+  void AfterMatch();
   engine::Routine LeaveRoom();
   engine::Value TableState() const;
   std::string NameAt(int serverSeat) const;
@@ -41,7 +43,8 @@ class AutoPlayer : public engine::Object {
   engine::Ref<games::match::MatchFlow> m_flow;
   engine::Job m_turn, m_box, m_result, m_leaving;
   int m_shots = 0;
-  int m_matchesPlayed = 0;
+  int m_matchesPlayed = 0;  ///< Counted when its result is seen.
+  bool m_afterMatch = false;
 };
 
 }  // namespace standins
