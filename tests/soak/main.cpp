@@ -37,7 +37,7 @@ struct Options {
 };
 
 /// Without a new shot or result for so long, a match is taken to have stuck.
-constexpr auto kStuck = 180s;
+constexpr auto kStuck = 60s;
 /// A player still at the table so long after the last match is stopped.
 constexpr auto kLeaving = 15s;
 /// Balls may lie apart on the two tables by so much, as their poses travel in fixed point.
@@ -84,9 +84,10 @@ Usage UsageOf(pid_t id) {
   return usage;
 }
 
-/// What the referee logged after a shot or a time-out: the object balls down and the scores, as JSON.
+/// What the referee logged after a shot or a time-out: the object balls down, the scores and who is to play, as JSON.
+/// A time-out in eight-ball changes only the last.
 struct Standing {
-  std::string down, scores;
+  std::string down, scores, shooter;
 
   bool operator==(const Standing&) const = default;
 };
@@ -142,11 +143,12 @@ class Pair {
 
   /// Takes a line of the server's log, if it is about this pair.
   void Hear(const std::string& line, pid_t server) {
-    static const std::regex kShot(R"((.+) and (.+) after shot (\d+): down (\[.*\]), scores (\[.*\]))");
+    static const std::regex kShot(
+        R"((.+) and (.+) after shot (\d+): down (\[.*\]), scores (\[.*\]), seat (\d) to play)");
     static const std::regex kResult(R"((.+) wins at table \d+)");
     std::smatch parts;
     if (std::regex_match(line, parts, kShot) && IsOurs({parts[1], parts[2]})) {
-      m_referee.back().shots[std::stoi(parts[3])].push_back({Normal(parts[4]), Normal(parts[5])});
+      m_referee.back().shots[std::stoi(parts[3])].push_back({Normal(parts[4]), Normal(parts[5]), parts[6]});
       m_lastNews = Now();
     } else if (std::regex_match(line, parts, kResult) && IsOurs({parts[1]})) {
       m_referee.back().winner = parts[1];
@@ -311,7 +313,7 @@ class Pair {
         for (size_t id = 1; id < balls.size(); ++id) {
           if (balls[id].IsNil()) down.push_back(static_cast<int>(id));
         }
-        const Standing seen{ToJson(down), ToJson(turn["scores"])};
+        const Standing seen{ToJson(down), ToJson(turn["scores"]), ToJson(turn["shooter"])};
         const auto given = match < std::ssize(m_referee) ? m_referee[match].shots.find(shots)
                                                          : std::map<int, std::vector<Standing>>::iterator();
         if (match >= std::ssize(m_referee) || given == m_referee[match].shots.end()) {
@@ -320,8 +322,11 @@ class Pair {
         }
         const auto standing = std::ranges::find(given->second, seen);
         if (standing == given->second.end()) {
-          Fail("after shot {} of match {}, {} has down {} and scores {}, and the referee {} and {}", shots, match + 1,
-               seat.nickname, seen.down, seen.scores, given->second.back().down, given->second.back().scores);
+          const Standing& last = given->second.back();
+          Fail(
+              "after shot {} of match {}, {} has down {}, scores {} and seat {} to play, and the referee {}, {} and {}",
+              shots, match + 1, seat.nickname, seen.down, seen.scores, seen.shooter, last.down, last.scores,
+              last.shooter);
           continue;
         }
         turns.emplace(std::tuple(match, shots, standing - given->second.begin()), turn);

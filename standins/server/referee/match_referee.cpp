@@ -89,8 +89,8 @@ void MatchReferee::LogStanding() {
   for (int ball = 0; ball < m_game.ballCount; ++ball) {
     if (CurrentFrame().down[ball]) down.push_back(ball);
   }
-  Log::Info("{} and {} after shot {}: down {}, scores {}", m_table.At(0).account->nickname,
-            m_table.At(1).account->nickname, m_shotCount, down, Scores());
+  Log::Info("{} and {} after shot {}: down {}, scores {}, seat {} to play", m_table.At(0).account->nickname,
+            m_table.At(1).account->nickname, m_shotCount, down, Scores(), CurrentFrame().shooter);
 }
 
 /// Both players report both ends of the clock, at different moments. The shooter's word counts, or else the watcher's.
