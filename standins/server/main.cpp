@@ -1,5 +1,6 @@
 // billiards-server: runs the stand-in servers until it is interrupted.
 
+#include <malloc.h>
 #include <poll.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -137,6 +138,11 @@ void Serve(const CommandLine& arguments) {
 }  // namespace standins
 
 int main(int argc, char** argv) {
+  // The content server holds each file that it sends in memory. Blocks that large come from the system and go back to
+  // it; left to itself, glibc raises this bound after freeing the first, and from then on every worker thread that has
+  // sent the largest bundle keeps the freed copy in an arena of its own, so that the server grows with each one.
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   CLI::App app("Stand-ins for the game, login, web and content servers and the HTTP-DNS resolver.");
   try {
     standins::CommandLine arguments;
