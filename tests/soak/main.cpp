@@ -97,20 +97,24 @@ struct RefereeMatch {
   std::string winner;
 };
 
-/// One run of a player's program. Its matches count from `firstMatch`, that of the first table that it saw.
+/// One run of a player's program.
 struct Life {
   TempFolder data;
   std::unique_ptr<Process> process;
-  int firstMatch = -1;
-  NewLines output;
-  std::vector<std::string> winners;  ///< As it reported them, in order.
+  NewLines output, turns;
   bool killed = false;
 };
 
+/// A player may miss a result or a whole match when its link fails, so what it reports is numbered by the referee's
+/// matches as it comes: a turn after a shot belongs to the match under way, as no match ends that soon after a turn,
+/// and a result to the match that has just ended, which the server logs before it tells the players.
 struct Seat {
   std::string nickname;
   Path startRecord;
   std::vector<std::unique_ptr<Life>> lives;
+  std::vector<std::string> newResults, newTurns;  ///< Not yet numbered.
+  std::vector<std::pair<int, std::string>> results;
+  std::vector<std::pair<int, Value>> turns;
 
   Life& Current() { return *lives.back(); }
 };
@@ -161,8 +165,25 @@ class Pair {
     }
   }
 
-  /// Follows the players, kills and starts them again, and notes when all of this pair's matches are over.
+  /// What the players have written since the last call; before the server's log is read.
+  void Collect() {
+    static const std::regex kResult(R"((.+) wins after \d+ shots)");
+    for (Seat& seat : m_seats) {
+      for (const auto& life : seat.lives) {
+        for (const std::string& line : life->output.Of(life->process->Output())) {
+          if (std::smatch parts; std::regex_match(line, parts, kResult)) seat.newResults.push_back(parts[1]);
+        }
+        const Path file = life->data / "turns.jsonl";
+        if (!FileExists(file)) continue;
+        for (std::string& line : life->turns.Of(ReadTextFile(file))) seat.newTurns.push_back(std::move(line));
+      }
+    }
+  }
+
+  /// Follows the players, kills and starts them again, and notes when all of this pair's matches are over. After the
+  /// server's log is read.
   void Tick() {
+    for (Seat& seat : m_seats) Number(seat);
     if (m_done) return;
     for (Seat& seat : m_seats) Follow(seat);
     Seat& victim = m_seats[1];
@@ -223,7 +244,8 @@ class Pair {
 
   /// Compares what the players and the referee saw, and tells of it. Gives the faults found.
   std::vector<std::string> Report() {
-    for (Seat& seat : m_seats) Follow(seat);
+    Collect();
+    for (Seat& seat : m_seats) Number(seat);
     const int shotsChecked = CheckTables();
     const int reportedByBoth = CheckResults();
     fmt::print(
@@ -245,7 +267,6 @@ class Pair {
 
   void Launch(Seat& seat) {
     auto life = std::make_unique<Life>();
-    if (seat.lives.empty()) life->firstMatch = 0;
     life->process = std::make_unique<Process>(
         "billiards",
         std::vector<std::string>{"--start-record", seat.startRecord, "--data-dir", life->data.Path(), "--headless",
@@ -254,22 +275,15 @@ class Pair {
     seat.lives.push_back(std::move(life));
   }
 
-  void Follow(Seat& seat) {
-    static const std::regex kResult(R"((.+) wins after \d+ shots)");
-    for (const auto& life : seat.lives) {
-      for (const std::string& line : life->output.Of(life->process->Output())) {
-        std::smatch parts;
-        if (!std::regex_match(line, parts, kResult)) continue;
-        // One that came back as a match ended saw only its result, which the referee has just logged.
-        if (life->firstMatch < 0) life->firstMatch = Ended() - 1;
-        life->winners.push_back(parts[1]);
-      }
-      // One that came back only after the referee had ended its match in its absence plays the next.
-      if (life->firstMatch < 0 && FileExists(life->data / "turns.jsonl") &&
-          !ReadTextFile(life->data / "turns.jsonl").empty()) {
-        life->firstMatch = Ended();
-      }
+  void Number(Seat& seat) {
+    for (std::string& winner : std::exchange(seat.newResults, {})) seat.results.emplace_back(Ended() - 1, winner);
+    for (const std::string& line : std::exchange(seat.newTurns, {})) {
+      const Value turn = ParseJson(line);
+      if (FromValue<int>(turn["shots"]) > 0) seat.turns.emplace_back(Ended(), turn);  // Else racked, as they all are.
     }
+  }
+
+  void Follow(Seat& seat) {
     Life& life = seat.Current();
     if (life.killed || life.process->IsRunning()) return;
     if (const int status = life.process->Wait(0s).value_or(0); status != 0) {
@@ -296,43 +310,32 @@ class Pair {
     m_faults.push_back(fmt::format("{}: {}", m_game, fmt::format(format, std::forward<Args>(args)...)));
   }
 
-  /// Every player's turns after the first shot, numbered by the matches of the whole run, each checked against the
-  /// referee's word. Gives how many were checked.
+  /// Checks every turn of a player against the referee's word. Gives how many were checked.
   int ReadTurns(const Seat& seat, Turns& turns) {
-    int checked = 0;
-    for (const auto& life : seat.lives) {
-      const Path file = life->data / "turns.jsonl";
-      if (!FileExists(file) || life->firstMatch < 0) continue;
-      for (const std::string& line : Split(ReadTextFile(file), "\n", EmptyPieces::Drop)) {
-        const Value turn = ParseJson(line);
-        const int match = life->firstMatch + FromValue<int>(turn["match"]), shots = FromValue<int>(turn["shots"]);
-        if (shots == 0) continue;  // As racked, before any word of the referee.
-        ++checked;
-        ValueList down;
-        const ValueList& balls = read::List(turn["balls"]);
-        for (size_t id = 1; id < balls.size(); ++id) {
-          if (balls[id].IsNil()) down.push_back(static_cast<int>(id));
-        }
-        const Standing seen{ToJson(down), ToJson(turn["scores"]), ToJson(turn["shooter"])};
-        const auto given = match < std::ssize(m_referee) ? m_referee[match].shots.find(shots)
-                                                         : std::map<int, std::vector<Standing>>::iterator();
-        if (match >= std::ssize(m_referee) || given == m_referee[match].shots.end()) {
-          Fail("{} saw shot {} of match {}, which the referee never judged", seat.nickname, shots, match + 1);
-          continue;
-        }
-        const auto standing = std::ranges::find(given->second, seen);
-        if (standing == given->second.end()) {
-          const Standing& last = given->second.back();
-          Fail(
-              "after shot {} of match {}, {} has down {}, scores {} and seat {} to play, and the referee {}, {} and {}",
-              shots, match + 1, seat.nickname, seen.down, seen.scores, seen.shooter, last.down, last.scores,
-              last.shooter);
-          continue;
-        }
-        turns.emplace(std::tuple(match, shots, standing - given->second.begin()), turn);
+    for (const auto& [match, turn] : seat.turns) {
+      const int shots = FromValue<int>(turn["shots"]);
+      ValueList down;
+      const ValueList& balls = read::List(turn["balls"]);
+      for (size_t id = 1; id < balls.size(); ++id) {
+        if (balls[id].IsNil()) down.push_back(static_cast<int>(id));
       }
+      const Standing seen{ToJson(down), ToJson(turn["scores"]), ToJson(turn["shooter"])};
+      const auto given = m_referee[match].shots.find(shots);
+      if (given == m_referee[match].shots.end()) {
+        Fail("{} saw shot {} of match {}, which the referee never judged", seat.nickname, shots, match + 1);
+        continue;
+      }
+      const auto standing = std::ranges::find(given->second, seen);
+      if (standing == given->second.end()) {
+        const Standing& last = given->second.back();
+        Fail("after shot {} of match {}, {} has down {}, scores {} and seat {} to play, and the referee {}, {} and {}",
+             shots, match + 1, seat.nickname, seen.down, seen.scores, seen.shooter, last.down, last.scores,
+             last.shooter);
+        continue;
+      }
+      turns.emplace(std::tuple(match, shots, standing - given->second.begin()), turn);
     }
-    return checked;
+    return static_cast<int>(seat.turns.size());
   }
 
   /// Each turn against the referee's word, and the two players' tables against each other. Gives the turns checked.
@@ -370,17 +373,13 @@ class Pair {
   /// Every result that a player reported is the referee's. Gives how many matches both reported.
   int CheckResults() {
     std::map<int, int> reports;  // By match.
-    for (int seat = 0; seat < 2; ++seat) {
+    for (const Seat& seat : m_seats) {
       std::set<int> seen;
-      for (const auto& life : m_seats[seat].lives) {
-        for (int match = life->firstMatch; const std::string& winner : life->winners) {
-          if (match >= Ended() || m_referee[match].winner != winner) {
-            Fail("{} reported {} as the winner of match {}, which the referee did not", m_seats[seat].nickname, winner,
-                 match + 1);
-          } else if (seen.insert(match).second) {
-            ++reports[match];
-          }
-          ++match;
+      for (const auto& [match, winner] : seat.results) {
+        if (match < 0 || m_referee[match].winner != winner) {
+          Fail("{} reported {} as the winner of match {}, which the referee did not", seat.nickname, winner, match + 1);
+        } else if (seen.insert(match).second) {
+          ++reports[match];
         }
       }
     }
@@ -516,6 +515,7 @@ int Soak(const Options& options) {
       faults.push_back(fmt::format("the server ended; its log ends:\n{}", server.Log()));
       break;
     }
+    for (const auto& pair : pairs) pair->Collect();
     for (const std::string& line : log.Of(server.Log())) {
       for (const auto& pair : pairs) pair->Hear(line, server.Id());
     }
