@@ -202,7 +202,7 @@ class Pair {
       m_restartAt.reset();
       if (Ended() < m_options.matches) Launch(victim);
     }
-    // Having come back while its match ended unseen, it waits for one match more than there are.
+    // Having missed a result, as when it came back while its match ended unseen, it waits for one match too many.
     const bool lastEnded = Ended() >= m_options.matches && !m_seats[0].Current().process->IsRunning();
     if (!lastEnded || !victim.Current().process->IsRunning()) {
       m_allEndedAt.reset();
@@ -253,8 +253,7 @@ class Pair {
         "against the referee, {} compared between the two tables\n",
         m_game, Ended(), m_options.matches, reportedByBoth, m_kills, shotsChecked, m_compared);
     if (m_stoppedAfterLast) {
-      fmt::print("{}: the second player was stopped after the last match, having come back as one ended unseen\n",
-                 m_game);
+      fmt::print("{}: the second player was stopped after the last match, having missed a result\n", m_game);
     }
     if (Ended() < m_options.matches) Fail("only {} of {} matches ended", Ended(), m_options.matches);
     if (Ended() > 0 && m_compared == 0) Fail("no turn was seen by both players");
