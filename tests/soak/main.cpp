@@ -202,16 +202,18 @@ class Pair {
       m_restartAt.reset();
       if (Ended() < m_options.matches) Launch(victim);
     }
-    // Having missed a result, as when it came back while its match ended unseen, it waits for one match too many.
-    const bool lastEnded = Ended() >= m_options.matches && !m_seats[0].Current().process->IsRunning();
-    if (!lastEnded || !victim.Current().process->IsRunning()) {
+    // One that missed a result, as its link failed just then, waits for a match too many.
+    if (Ended() < m_options.matches) {
       m_allEndedAt.reset();
     } else if (!m_allEndedAt) {
       m_allEndedAt = Now();
     } else if (Now() - *m_allEndedAt > kLeaving) {
-      victim.Current().killed = true;
-      victim.Current().process->Stop();
-      ++m_stoppedAfterLast;
+      for (Seat& seat : m_seats) {
+        if (!seat.Current().process->IsRunning()) continue;
+        seat.Current().killed = true;
+        seat.Current().process->Stop();
+        m_stoppedAfterLast.push_back(seat.nickname);
+      }
     }
     const bool allOver =
         !m_restartAt && std::ranges::none_of(m_seats, [](Seat& seat) { return seat.Current().process->IsRunning(); });
@@ -252,8 +254,8 @@ class Pair {
         "{}: {} matches of {} ended, {} with a result that both players reported; {} kills; {} turns checked "
         "against the referee, {} compared between the two tables\n",
         m_game, Ended(), m_options.matches, reportedByBoth, m_kills, shotsChecked, m_compared);
-    if (m_stoppedAfterLast) {
-      fmt::print("{}: the second player was stopped after the last match, having missed a result\n", m_game);
+    for (const std::string& player : m_stoppedAfterLast) {
+      fmt::print("{}: {} was stopped after the last match, having missed a result\n", m_game, player);
     }
     if (Ended() < m_options.matches) Fail("only {} of {} matches ended", Ended(), m_options.matches);
     if (Ended() > 0 && m_compared == 0) Fail("no turn was seen by both players");
@@ -406,7 +408,8 @@ class Pair {
   std::set<int> m_disturbed;
   std::vector<Sample> m_samples;
   std::vector<std::string> m_faults;
-  int m_kills = 0, m_compared = 0, m_stoppedAfterLast = 0;
+  int m_kills = 0, m_compared = 0;
+  std::vector<std::string> m_stoppedAfterLast;
   Time m_lastNews;
   bool m_done = false;
 };
