@@ -81,6 +81,10 @@ class PhysicsManager : public Component, public TableSettings, private WorldList
   void SimulateFrame(float frameSeconds);
   /// The shot that was simulated last.
   ShotStream EncodeShot() const;
+  /// Moves every ball still on the table to its final pose as `stream` carries it, which is where the other player's
+  /// table puts it: what follows the shot, such as putting a colour back on a free spot, then starts from the same
+  /// place on both tables, and not from places that differ by the rounding to the stream's units.
+  void SettleOnSentPoses(const ShotStream& stream);
 
   // A received shot.
   /// Puts every body at its final pose and readies the replay. Throws FormatError, before any ball has changed, when

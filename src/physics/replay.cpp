@@ -38,6 +38,15 @@ ShotStream PhysicsManager::EncodeShot() const {
   return stream;
 }
 
+void PhysicsManager::SettleOnSentPoses(const ShotStream& stream) {
+  for (const auto& ball : Balls()) {
+    const EB_ObjectInfo& pose = stream.finalPoses.at(ball->ID);
+    if (ball->Body.kinematic || pose.IsOffTable()) continue;
+    ball->Body.position = pose.GetPosition(m_table.positionUnit);
+    ball->Body.rotation = pose.GetRotation();
+  }
+}
+
 void PhysicsManager::LoadShot(const ShotStream& stream) {
   if (stream.finalPoses.size() != Balls().size()) {
     throw FormatError("A shot has {} final poses for {} balls", stream.finalPoses.size(), Balls().size());

@@ -152,6 +152,22 @@ TEST_F(EightBallTest, DamagedStreamIsRefusedBeforeAnyBallChanges) {
   EXPECT_THAT(Place(0), IsAt(0.2f, 0.2f));
 }
 
+TEST_F(SnookerTest, ShooterSettlesOnThePosesThatTheOtherTableTakes) {
+  Lay({{0, {0, 0}}, {5, {0.4f, 0.0137f}}, {16, {0.3f, -0.2f}}});
+  Shoot({{1, 0.01f}, 0.4f});
+  Replay();
+  const ShotStream stream = table->EncodeShot();
+  table->SettleOnSentPoses(stream);
+  std::vector<Vec3> shooters;
+  for (const auto& ball : table->Balls()) shooters.push_back(ball->Body.position);
+  EXPECT_NE(shooters[5], AtHeight({0.4f, 0.0137f}, table->BallHeight()));
+
+  table->LoadShot(stream);
+  for (const auto& ball : table->Balls()) {
+    if (!stream.finalPoses[ball->ID].IsOffTable()) EXPECT_EQ(ball->Body.position, shooters[ball->ID]) << ball->ID;
+  }
+}
+
 TEST_F(SnookerTest, HitOnTheBlackIsSilent) {
   Lay({{0, {0, 0}}, {16, {0.2f, 0}}});
   Shoot({{1, 0}, 0.12f});

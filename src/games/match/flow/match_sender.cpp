@@ -50,6 +50,7 @@ void MatchSender::SendHitResult_ByByte(physics::PhysicsManager& physics, int fir
                                        int64_t pureTicks) const {
   MatchTable& table = MatchTable::Instance();
   const physics::ShotStream shot = physics.EncodeShot();
+  physics.SettleOnSentPoses(shot);
   OnShotEncoded();
   for (int id = 0; id < table.BallCount(); ++id) {
     if (shot.pottedMask >> id & 1) table.SetBallIntoPocket(id);
