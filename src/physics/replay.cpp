@@ -122,7 +122,17 @@ void PhysicsManager::ReplayFrame(float frameSeconds) {
 
 void PhysicsManager::ShowReplayAt(float time) {
   m_fSyncTime = time;
-  for (const auto& ball : Balls()) ball->SyncToTargetByTime(time);
+  // The balls whose paths end in this frame reach the pocket bottom in the order of the shot, which the other player's
+  // table also keeps though its frames fall elsewhere: the colours put back after the shot go in that order. The end
+  // is taken in the stream's unit of time, which both tables share.
+  const auto end = [this](const BallListener* ball) {
+    const Keyframes& path = ball->m_arrMoveInfos;
+    return path.empty() ? 0 : BallMoveInfo_Short::Pack(path.back(), m_table.positionUnit).ui16Time;
+  };
+  std::vector<BallListener*> balls;
+  for (const auto& ball : Balls()) balls.push_back(ball.get());
+  std::ranges::stable_sort(balls, {}, end);
+  for (BallListener* ball : balls) ball->SyncToTargetByTime(time);
 }
 
 void BallListener::SyncToTargetByTime(float time) {

@@ -126,6 +126,21 @@ TEST_F(EightBallTest, ReceivedReplayMixesEachFramesSoundsAndHasNoTail) {
   EXPECT_FALSE(View(4).IsActive());
 }
 
+TEST_F(EightBallTest, BallsReachThePocketBottomInTheOrderOfTheShotWhateverTheFrames) {
+  const Vec3 on(0, 0.0575f, 0), down(0, -0.1f, 0.55f);
+  ShotStream stream = StreamOf(*table, {{3, {{0, 0, 0, on}, {0.402f, 71, 17, down}}},
+                                        {4, {{0, 0, 0, on}, {0.401f, 71, 17, down}}},
+                                        {9, {{0, 0, 0, on}, {0.1f, 71, 17, down}}}});
+  stream.pottedMask = 1 << 3 | 1 << 4 | 1 << 9;
+  table->LoadShot(stream);
+  table->ShootOnWhiteBall(0.5f);
+  RunFrame(0.09);
+  RunFrame(1. / 3);  // A slow frame, or a fast clock, passes the ends of all three at once.
+  RunFrames(3);
+  EXPECT_THAT(game->messages, ElementsAre("ball_to_pocket_bottom 9", "ball_to_pocket_bottom 4",
+                                          "ball_to_pocket_bottom 3", "all_balls_stop"));
+}
+
 TEST_F(EightBallTest, DamagedStreamIsRefusedBeforeAnyBallChanges) {
   const ShotStream good = StreamOf(*table, {{0, {{0, 0, 0, {0.2f, 0.0575f, 0.2f}}}}});
   const auto withBlock = [&](const std::function<void(Bytes&)>& damage) {
