@@ -77,11 +77,11 @@ class SNK_LogicMediator : public match::MatchFlow {
   void RemoveColorsBelowBallOn();
   void RespotBlack();
   void PutCueBallInD();
-  /// Puts back those of the shot's pots that do not stay down.
   void AddGoalBalls(int iBallID) { m_lstGoalBalls.push_back(iBallID); }
   void ClearGoalBalls() { m_lstGoalBalls.clear(); }
   /// True when a colour is on and this shot potted nothing but that colour.
   bool IsGoalIllegalColorBall() const;
+  /// Puts back those of the shot's pots that do not stay down.
   void ResetAllIllegalBalls();
   bool StaysDown(int ballId) const;
   void PutBack(int ballId);
