@@ -40,7 +40,11 @@ Process::Process(const std::string& program, std::vector<std::string> arguments)
 
   const int output = Create(m_folder / "output"), log = Create(m_folder / "log");
   int input[2];  // A socket, so that writing to one that has ended raises no signal.
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) != 0) throw Error("cannot start {}", program);
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) != 0) {
+    close(output);
+    close(log);
+    throw Error("cannot start {}", program);
+  }
   m_id = fork();
   if (m_id == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -54,7 +58,10 @@ Process::Process(const std::string& program, std::vector<std::string> arguments)
   m_input = input[1];
   close(output);
   close(log);
-  if (m_id < 0) throw Error("cannot start {}", program);
+  if (m_id < 0) {
+    close(m_input);  // No destructor runs for it.
+    throw Error("cannot start {}", program);
+  }
 }
 
 Process::~Process() {
