@@ -41,7 +41,8 @@ ShotStream PhysicsManager::EncodeShot() const {
 void PhysicsManager::SettleOnSentPoses(const ShotStream& stream) {
   for (const auto& ball : Balls()) {
     const EB_ObjectInfo& pose = stream.finalPoses.at(ball->ID);
-    if (ball->Body.kinematic || pose.IsOffTable()) continue;
+    // A ball with no keyframe is sent with an empty pose, which says nothing of where it lies.
+    if (ball->Body.kinematic || pose.IsOffTable() || ball->GetMoveInfoArr().empty()) continue;
     ball->Body.position = pose.GetPosition(m_table.positionUnit);
     ball->Body.rotation = pose.GetRotation();
   }
