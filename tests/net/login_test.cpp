@@ -4,6 +4,7 @@
 #include "net/login/base_http_send_msg.h"
 #include "net/login/envelope.h"
 #include "net/transport/dispatcher_util.h"
+#include "net/web/http_helper.h"
 #include "tests/net/net_test.h"
 
 namespace net {
@@ -15,6 +16,15 @@ using standins::SignedRequest;
 
 /// Just long enough for the transport to poll in every frame.
 constexpr double kPoll = 0.031;
+
+/// A web message whose text is longer than its field.
+struct ShortField : WebMsgHead {
+  std::string code = "abcde";
+  void Fields(auto& io) {
+    WebMsgHead::Fields(io);
+    io(Fixed<4>(code));
+  }
+};
 
 class Login : public NetTest {
  protected:
@@ -266,6 +276,30 @@ TEST_F(Login, EachSenderBuildsItsRecord) {
     EXPECT_EQ(echo.iMsgType, msgType);
     EXPECT_EQ(AsText(echo.pMsg), number(0) + body) << msgType;
   }
+}
+
+TEST_F(Login, ATextLongerThanItsFieldIsCutAlikeInTheLoginAndTheWebHeader) {
+  client->deviceUid = "0123456789012345678901234567890123456789-tail";
+  const std::string kept = client->deviceUid.substr(0, 40);
+  servers.login.On(7, [](const SignedRequest& request) { return ToBytes(request.head.szMac); });
+  Connect(servers.LoginUrl());
+  transport->SendMsg(LBMsgHeadDef{}, 7);
+  EXPECT_EQ(AsText(NextMsg(*transport, kPoll / 8).pMsg), std::string(4, '\0') + kept);
+
+  ShortField order;
+  order.FillHeadReq(12296);
+  servers.webMessages.On(12296, [](const SignedRequest& request) {
+    return XConvert::ToByte(
+        fmt::format(R"({{"mac":"{}","code":"{}"}})", request.head.szMac, request.AsWebMessage<ShortField>().code));
+  });
+  SceneObject::Create("channel")->Add<HttpHelper>();
+  std::optional<Value> answer;
+  HttpHelper::Ins()->Get(order, Owner::Nobody(), [&](const Common::CommonRes& status, ByteReader* stream) {
+    answer = stream ? MsgTransferHelp::GetJson(*stream) : Value(status.iResult);
+  }, 10);
+  ASSERT_TRUE(AwaitOutside([&] { return answer.has_value(); }));
+  EXPECT_EQ((*answer)["mac"], Value(kept));
+  EXPECT_EQ((*answer)["code"], Value("abcd"));
 }
 
 TEST_F(Login, WithoutAKeyOrANetworkNothingIsSent) {

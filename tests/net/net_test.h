@@ -20,7 +20,7 @@ using testing::StartsWith;
 
 struct KnownClient : IClientContext {
   UserIdentity StartUser() const override { return {11, "start-token"}; }
-  std::string DeviceUID() const override { return "device"; }
+  std::string DeviceUID() const override { return deviceUid; }
   UserIdentity ScenePlayer() const override { return {22, "scene-token"}; }
   int LanguageType() const override { return 2; }
   std::string HttpKey() const override { return httpKey; }
@@ -40,6 +40,7 @@ struct KnownClient : IClientContext {
   std::string MacAddress() const override { return "0a:0b"; }
   std::string OsVersion() const override { return "OS 9"; }
 
+  std::string deviceUid = "device";
   std::string httpKey = "http";
   std::string sideUrl;
   int netStatus = 1;

@@ -94,12 +94,6 @@ TEST_F(Web, WhateverGoesWrongReachesTheHandler) {
   EXPECT_EQ(
       Await([&](auto handler) { HttpHelper::Ins()->UrlGet(servers.web.Url("/short"), Owner::Nobody(), handler, 10); }),
       -99);
-
-  order.code = "abcde";
-  EXPECT_EQ(SendOrder(), -99);
-  EXPECT_EQ(servers.web.Requests().size(), 4u);
-  order.code = "abcd";
-  EXPECT_EQ(SendOrder(), 0);
 }
 
 TEST_F(Web, APlainGetReportsOnlyTheStatus) {

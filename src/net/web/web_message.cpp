@@ -36,9 +36,9 @@ void WebMessageWriter::WriteProperty(const FixedField<std::vector<std::string>>&
 }
 
 void WebMessageWriter::WriteString(const std::string& text, size_t width) {
-  if (text.size() > width) throw FormatError("a text of {} bytes does not fit a field of {}", text.size(), width);
-  Append(m_out, AsBytes(text));
-  m_out.resize(m_out.size() + width - text.size());
+  const size_t end = m_out.size() + width;
+  Append(m_out, AsBytes(std::string_view(text).substr(0, width)));
+  m_out.resize(end);
 }
 
 int32_t MsgTransferHelp::ReadInt(ByteReader& stream) { return ReadOrZero<int32_t>(stream); }

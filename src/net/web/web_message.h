@@ -46,7 +46,8 @@ struct CommonRes {
 };
 }  // namespace Common
 
-/// Takes 32-bit and 64-bit integers, texts with a width, and lists of them. Unlike RecordWriter it cuts no text.
+/// Takes 32-bit and 64-bit integers, texts with a width, and lists of them. A text is padded with zeros or cut to its
+/// width, as RecordWriter does, so the header lies as the login server's does whatever the device calls itself.
 class WebMessageWriter {
  public:
   explicit WebMessageWriter(Bytes& out) : m_out(out) {}
@@ -75,7 +76,6 @@ class WebMessageWriter {
 /// A read for which too few bytes remain gives 0 or an empty text, and takes nothing.
 class MsgTransferHelp {
  public:
-  /// Throws FormatError for a text that is longer than its width.
   static Bytes GetObjectBytes(std::derived_from<WebMsgHead> auto message) {
     Bytes bytes;
     WebMessageWriter writer(bytes);
