@@ -11,6 +11,7 @@ namespace net {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 
 constexpr char kLoopback[] = "127.0.0.1";
 
@@ -207,6 +208,20 @@ TEST_F(Socket, OnlyAnHttp10AnswerOpensTheTunnel) {
     peer.Write("HTTP/" + version + " 200 Connection established\r\n\r\n");
     EXPECT_EQ(NextStatus(transport), expected);
   }
+}
+
+TEST_F(Socket, TheProxysAnswerIsReadToItsEmptyLineWhateverTheSegmentsAndWhatFollowsIsFrames) {
+  transport.SetProxyServerInfo({{kLoopback, 0, peer.Port()}}, "10.0.0.1", 9);
+  EXPECT_TRUE(transport.Connect(kLoopback, 70000));
+  EXPECT_THAT(TakeLogged(LogLevel::Warning), Contains("SocketDispatcher Connect()70000 is no port"));
+  EXPECT_EQ(peer.AcceptRequest(), "CONNECT 10.0.0.1:9 HTTP/1.1\r\n\r\n");
+  peer.Write("HTTP/1.0 200 Connection established\r\n");
+  std::this_thread::sleep_for(50ms);  // So that the rest of the head comes in a read of its own.
+  peer.Write("Proxy-agent: raw\r\n\r\n" + Frame(5));
+  EXPECT_THAT(NextStatus(transport), StartsWith("socketProxy "));
+  EXPECT_EQ(NextStatus(transport), "socketLinkSuccess " + At(peer) + ",Proxy Mode=True");
+  EXPECT_EQ(NextMsg(transport).iMsgType, 5);
+  EXPECT_TRUE(transport.IsConnect());
 }
 
 TEST_F(Socket, WithTheServerRefusingTheLinkComesUpThroughTinyproxy) {

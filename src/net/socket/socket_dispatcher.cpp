@@ -7,6 +7,9 @@ namespace net {
 namespace {
 
 constexpr size_t kReceiveBufferSize = 4096;
+/// A proxy's answer that has not ended by then is no answer.
+constexpr size_t kLongestProxyReply = 16384;
+constexpr std::string_view kEndOfHead = "\r\n\r\n";
 
 struct SocketHook {
   AddressHook hook;
@@ -38,17 +41,19 @@ bool SocketDispatcher2::Connect(const std::string& host, uint32_t port) {
 std::optional<SocketDispatcher2::ConnectFailure> SocketDispatcher2::OpenLink() {
   auto socket = std::make_unique<TcpConnection>();
   try {
+    if (m_iPort > UINT16_MAX) throw FormatError("{} is no port", m_iPort);
     socket->Connect(TcpTarget::Map(GetIpAddrInfo(), m_strIp), m_iPort, m_connectTimeOut);
     if (m_bProxy) socket->Send(m_proxy->SendConnectInfo());
   } catch (const SocketError& error) {
     Log::Warning("SocketDispatcher ConnectCallback(){}", error.what());
-    return m_iPort > UINT16_MAX ? ConnectFailure::Error : ConnectFailure::NotConnected;
+    return ConnectFailure::NotConnected;
   } catch (const std::exception& error) {
     Log::Warning("SocketDispatcher Connect(){}", error.what());
     return ConnectFailure::Error;
   }
   if (!m_bProxy) m_queSocketExp.Push({kSocketLinkSuccess, Address() + ",Proxy Mode=False"});
   m_socket = std::move(socket);
+  m_proxyReply.clear();
   m_data->Reset();
   m_bConnect = true;
   m_bAlreadyClose = false;
@@ -106,7 +111,7 @@ void SocketDispatcher2::ChangeConnect(const std::string& host, uint32_t port, co
 void SocketDispatcher2::Close() {
   if (!m_bConnect) return;
   Log::Info("SocketDispatcher Close()");
-  DropLink();
+  if (const auto failure = DropLink()) Log::Warning("SocketDispatcher Close(){}", *failure);
   const auto text = fmt::format("SocketDispatcher close Proxy={},connect {}", ToText(m_bProxy), Route());
   m_queSocketExp.Push({kSocketClose, SocketDetailInfo{text}});
 }
@@ -187,8 +192,21 @@ bool SocketDispatcher2::ReceiveCallBack(ByteView received) {
     ExceptClose(CloseOrigin::ServerClosed, "");
     return false;
   }
-  if (m_bProxy && m_proxy->GetConnectStatus() == TunnelStatus::NotEstablished) return TakeProxyReply(received);
+  if (m_bProxy && m_proxy->GetConnectStatus() == TunnelStatus::NotEstablished) {
+    Append(m_proxyReply, received);
+    const size_t end = AsText(m_proxyReply).find(kEndOfHead);
+    if (end == std::string_view::npos && m_proxyReply.size() <= kLongestProxyReply) return true;
+    const size_t headSize = std::min(end + kEndOfHead.size(), m_proxyReply.size());
+    if (!TakeProxyReply(ByteView(m_proxyReply).first(headSize))) return false;
+    // What the server sent through the fresh tunnel in the same segment is its first frame.
+    const Bytes rest(m_proxyReply.begin() + static_cast<ptrdiff_t>(headSize), m_proxyReply.end());
+    m_proxyReply.clear();
+    return rest.empty() || ReadFrames(rest);
+  }
+  return ReadFrames(received);
+}
 
+bool SocketDispatcher2::ReadFrames(ByteView received) {
   const bool broken = m_data->PushData(received) < 0;
   while (auto payload = m_data->GetData()) {
     Bytes message = m_aesDec->Decrypt(std::move(*payload));

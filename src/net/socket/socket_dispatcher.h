@@ -67,6 +67,8 @@ class SocketDispatcher2 : public QueuedDispatcher {
   void ReadLink();
   /// False when nothing more is to be read.
   bool ReceiveCallBack(ByteView received);
+  bool ReadFrames(ByteView received);
+  /// Judges the proxy's answer, up to and with its empty line.
   bool TakeProxyReply(ByteView reply);
 
   std::string Address() const;
@@ -83,6 +85,7 @@ class SocketDispatcher2 : public QueuedDispatcher {
   std::atomic<bool> m_bConnect = false;
   std::atomic<bool> m_bAlreadyClose = false;
   std::thread m_reader;
+  Bytes m_proxyReply;  ///< The reader's: the proxy's answer so far.
 
   // The main thread changes these only while there is no reader.
   std::unique_ptr<TcpConnection> m_socket;
