@@ -4,6 +4,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
+#include <future>
 
 #include "lua/behaviours/lua_behaviour.h"
 #include "lua/classes/class_lua_global.h"
@@ -16,6 +17,7 @@ namespace {
 
 using asio::ip::tcp;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 constexpr const char* kCourier = R"(---@class Courier
 Courier = {}
@@ -31,7 +33,7 @@ function Courier:Deliver(address, port)
       self.heard = self.heard .. what
     end
     local socket = Tcp("localhost", port, "courier")
-    socket.onOpen = function() note("<") assert(socket:Send(request.text)) end
+    socket.onOpen = function() note("<") socket:Send(request.text) end
     socket.onRecv = note
     socket.onClose = function() note(">") end
     socket:Open()
@@ -41,6 +43,30 @@ end)";
 class LuaSockets : public support::ContentTest {
  protected:
   LuaSockets() { SceneObject::Create("Manager")->Add<Manager>(); }
+
+  /// Waits on the machine's clock, running no frame.
+  static bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
+    for (const auto end = std::chrono::steady_clock::now() + limit; !condition();) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(5ms);
+    }
+    return true;
+  }
+
+  /// The next caller, if one comes in time; no frame runs meanwhile.
+  std::optional<tcp::socket> Caller(std::chrono::milliseconds limit = 20s) {
+    m_acceptor.non_blocking(true);
+    std::optional<tcp::socket> peer;
+    WaitUntil(
+        [&] {
+          asio::error_code error;
+          tcp::socket accepted = m_acceptor.accept(error);
+          if (!error) peer.emplace(std::move(accepted));
+          return peer.has_value();
+        },
+        limit);
+    return peer;
+  }
 
   asio::io_context m_io;
   tcp::acceptor m_acceptor{m_io, {asio::ip::address_v4::loopback(), 0}};
@@ -84,7 +110,7 @@ TEST_F(LuaSockets, ARefusedSocketReportsItsCodeAndStaysUntilItIsClosed) {
 TEST_F(LuaSockets, AllThatWasSentJustBeforeClosingArrives) {
   const auto socket = Tcp::Create("127.0.0.1", m_port, "brief");
   socket->onOpen = [&] {
-    for (const char* piece : {"one ", "two ", "three"}) EXPECT_TRUE(socket->Send(ToBytes(piece)));
+    for (const char* piece : {"one ", "two ", "three"}) socket->Send(ToBytes(piece));
     socket->Close();
   };
   socket->Open();
@@ -95,6 +121,46 @@ TEST_F(LuaSockets, AllThatWasSentJustBeforeClosingArrives) {
   asio::error_code end;
   asio::read(peer, asio::dynamic_buffer(received), end);
   EXPECT_EQ(received, "one two three");
+}
+
+TEST_F(LuaSockets, ASocketThatNothingTicksConnectsAndSendsAndSaysWhetherASendIsStillUnderWay) {
+  const auto socket = Tcp::Create("127.0.0.1", m_port, "unticked");
+  EXPECT_FALSE(socket->Send({1}));
+  socket->Open();
+  std::optional<tcp::socket> peer = Caller();
+  ASSERT_TRUE(peer);
+  ASSERT_TRUE(WaitUntil([&] { return socket->IsAvailable(); }));
+
+  EXPECT_FALSE(socket->Send(ToBytes("small"))) << "the system takes a few bytes at once";
+  const Bytes large(32 << 20, 'x');
+  EXPECT_TRUE(socket->Send(large)) << "the peer reads nothing yet, so most of it has to wait";
+  EXPECT_TRUE(socket->Send(ToBytes("end"))) << "queued behind the rest";
+  std::string received;
+  asio::read(*peer, asio::dynamic_buffer(received), asio::transfer_exactly(5 + large.size() + 3));
+  EXPECT_TRUE(received.starts_with("smallxxx"));
+  EXPECT_TRUE(received.ends_with("xxend"));
+}
+
+TEST_F(LuaSockets, ClosingDuringAHostLookUpNeitherWaitsForItNorConnectsAfterIt) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  const auto started = std::make_shared<std::atomic<bool>>(false);
+  Service<TcpLookUp>().lookUp = [released, started](const std::string& host) {
+    *started = host == "slow.example";
+    released.wait();
+    return std::vector<std::string>{"127.0.0.1"};
+  };
+  const auto socket = Tcp::Create("slow.example", m_port, "slow");
+  bool closed = false;
+  socket->onClose = [&] { closed = true; };
+  socket->Open();
+  ASSERT_TRUE(WaitUntil([&] { return started->load(); }));
+  socket->Close();  // Would hang here if it waited for the look-up.
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(socket->IsAvailable());
+
+  release.set_value();
+  EXPECT_FALSE(Caller(300ms)) << "the look-up's answer was used after the close";
 }
 
 }  // namespace

@@ -294,9 +294,12 @@ TEST_F(Login, ATextLongerThanItsFieldIsCutAlikeInTheLoginAndTheWebHeader) {
   });
   SceneObject::Create("channel")->Add<HttpHelper>();
   std::optional<Value> answer;
-  HttpHelper::Ins()->Get(order, Owner::Nobody(), [&](const Common::CommonRes& status, ByteReader* stream) {
-    answer = stream ? MsgTransferHelp::GetJson(*stream) : Value(status.iResult);
-  }, 10);
+  HttpHelper::Ins()->Get(
+      order, Owner::Nobody(),
+      [&](const Common::CommonRes& status, ByteReader* stream) {
+        answer = stream ? MsgTransferHelp::GetJson(*stream) : Value(status.iResult);
+      },
+      10);
   ASSERT_TRUE(AwaitOutside([&] { return answer.has_value(); }));
   EXPECT_EQ((*answer)["mac"], Value(kept));
   EXPECT_EQ((*answer)["code"], Value("abcd"));

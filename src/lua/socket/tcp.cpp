@@ -1,10 +1,13 @@
 #include "lua/socket/tcp.h"
 
+#include <sys/socket.h>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <deque>
+#include <mutex>
 
 namespace lua {
 namespace {
@@ -27,83 +30,162 @@ bool LooksNumeric(std::string_view address) {
   return address.find_first_not_of("0123456789.") == address.npos && std::ranges::count(address, '.') == 3;
 }
 
+std::vector<std::string> SystemLookUp(const std::string& host) {
+  asio::io_context context;
+  asio::error_code error;
+  std::vector<std::string> addresses;
+  for (const auto& entry : tcp::resolver(context).resolve(tcp::v4(), host, "", error)) {
+    addresses.push_back(entry.endpoint().address().to_string());
+  }
+  return addresses;
+}
+
 }  // namespace
 
-/// Never blocks, and needs no thread: its completions run when it is asked for an event.
-class Tcp::Connection {
- public:
-  Connection(const std::string& address, uint16_t port) {
-    m_resolver.async_resolve(tcp::v4(), address, std::to_string(port), [this](asio::error_code error, auto endpoints) {
-      if (!Failed(error)) Connect(endpoints);
-    });
-  }
-
-  ~Connection() {
-    asio::error_code ignored;
-    m_io.restart();
-    m_io.poll();  // What was accepted for sending gets its chance.
-    m_socket.shutdown(tcp::socket::shutdown_both, ignored);
-  }
-
-  bool IsConnected() const { return m_connected; }
-
-  void Send(Bytes bytes) {
-    m_outgoing.push_back(std::move(bytes));
-    if (m_outgoing.size() == 1) SendNext();
-  }
-
-  std::optional<EventData> NextEvent() {
-    // A peer that sends faster than a script takes events is held back by its own window, not by our memory.
-    if (m_connected && !m_receiving && mEventBuffer.size() < kMostEvents) Receive();
-    m_io.restart();
-    m_io.poll();
-    if (mEventBuffer.empty()) return std::nullopt;
-    EventData event = std::move(mEventBuffer.front());
-    mEventBuffer.pop_front();
-    return event;
-  }
-
- private:
+/// What the main thread and the pool thread share. The pool thread runs every completion, and alone touches the asio
+/// socket; the main thread sends straight to the descriptor when nothing is queued before it, and posts the rest. The
+/// pool thread holds it while it runs, so a handler may use `this`; one that never ran goes with it.
+struct Tcp::Connection {
+  /// A peer that sends faster than a script takes events is held back by its own window, not by our memory.
   static constexpr size_t kMostEvents = 64;
+  /// How long a close waits for what was accepted for sending.
+  static constexpr auto kDrainTime = std::chrono::seconds(2);
 
-  bool Failed(asio::error_code error) {
-    if (!error) return false;
-    m_connected = false;
-    mEventBuffer.push_back({error == asio::error::eof ? EEvent::RecvClose : EEvent::Error, {}, error.value()});
-    return true;
+  // Pool thread.
+
+  void Run(std::string host, uint16_t port, bool numeric,
+           std::function<std::vector<std::string>(const std::string&)> lookUp) {
+    std::vector<tcp::endpoint> endpoints;
+    asio::error_code error;
+    for (const std::string& address : numeric ? std::vector{host} : lookUp(host)) {
+      const auto ip = asio::ip::make_address_v4(address, error);
+      if (!error) endpoints.emplace_back(ip, port);
+    }
+    if (closed) return;  // Closed during the look-up: nothing was opened.
+    // Until Close, so that a socket whose receiving has ended still takes what the main thread posts.
+    work.emplace(io.get_executor());
+    if (endpoints.empty()) {
+      Queue({EEvent::Error, {}, static_cast<int>(asio::error::host_not_found)});
+    } else {
+      asio::async_connect(socket, endpoints,
+                          [this](asio::error_code failure, const tcp::endpoint&) { Connected(failure); });
+    }
+    io.run();
   }
 
-  void Connect(const tcp::resolver::results_type& endpoints) {
-    asio::async_connect(m_socket, endpoints, [this](asio::error_code error, const tcp::endpoint&) {
-      if (Failed(error)) return;
-      m_connected = true;
-      mEventBuffer.push_back({EEvent::OpenSuccess});
-    });
+  void Connected(asio::error_code error) {
+    if (error) return Queue({EEvent::Error, {}, error.value()});
+    if (closing) return Finish();
+    handle = socket.native_handle();
+    connected = true;
+    Queue({EEvent::OpenSuccess});
+    Receive();
   }
 
   void Receive() {
-    m_receiving = true;
-    m_socket.async_read_some(asio::buffer(mRecvBuffer), [this](asio::error_code error, size_t count) {
-      m_receiving = false;
-      if (!Failed(error)) mEventBuffer.push_back({EEvent::RecvData, ToBytes(std::span(mRecvBuffer).first(count))});
-    });
+    socket.async_read_some(asio::buffer(mRecvBuffer),
+                           [this](asio::error_code error, size_t count) { Received(error, count); });
+  }
+
+  void Received(asio::error_code error, size_t count) {
+    if (closing) return;
+    if (error == asio::error::eof) return Queue({EEvent::RecvClose});
+    if (error) return Queue({EEvent::Error, {}, error.value()});
+    const std::lock_guard lock(mutex);
+    mEventBuffer.push_back({EEvent::RecvData, ToBytes(std::span(mRecvBuffer).first(count))});
+    receivePaused = mEventBuffer.size() >= kMostEvents;
+    if (!receivePaused) Receive();
   }
 
   void SendNext() {
-    asio::async_write(m_socket, asio::buffer(m_outgoing.front()), [this](asio::error_code, size_t) {
-      m_outgoing.pop_front();
-      if (!m_outgoing.empty()) SendNext();
-    });
+    const std::lock_guard lock(mutex);
+    if (outgoing.empty()) return;
+    asio::async_write(socket, asio::buffer(outgoing.front()), [this](asio::error_code error, size_t) { Sent(error); });
   }
 
+  void Sent(asio::error_code error) {
+    {
+      const std::lock_guard lock(mutex);
+      if (error) outgoing.clear();
+      if (!outgoing.empty()) outgoing.pop_front();
+    }
+    if (closing && IsDrained()) return Finish();
+    SendNext();
+  }
+
+  void BeginClose() {
+    closing = true;
+    if (IsDrained()) return Finish();
+    drainTimer.expires_after(kDrainTime);
+    drainTimer.async_wait([this](asio::error_code) { Finish(); });
+  }
+
+  /// Ends every wait, so that the pool thread is let go.
+  void Finish() {
+    asio::error_code ignored;
+    work.reset();
+    drainTimer.cancel();
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+  }
+
+  bool IsDrained() {
+    const std::lock_guard lock(mutex);
+    return outgoing.empty();
+  }
+
+  void Queue(EventData event) {
+    const std::lock_guard lock(mutex);
+    mEventBuffer.push_back(std::move(event));
+  }
+
+  // Main thread.
+
+  bool Send(Bytes bytes) {
+    const std::lock_guard lock(mutex);
+    if (outgoing.empty()) {
+      const ssize_t sent = ::send(handle, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (sent == static_cast<ssize_t>(bytes.size())) return false;
+      if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+      bytes.erase(bytes.begin(), bytes.begin() + std::max<ssize_t>(sent, 0));
+      asio::post(io, [this] { SendNext(); });
+    }
+    outgoing.push_back(std::move(bytes));
+    return true;
+  }
+
+  std::optional<EventData> NextEvent() {
+    const std::lock_guard lock(mutex);
+    if (mEventBuffer.empty()) return std::nullopt;
+    EventData event = std::move(mEventBuffer.front());
+    mEventBuffer.pop_front();
+    if (receivePaused && mEventBuffer.size() < kMostEvents) {
+      receivePaused = false;
+      asio::post(io, [this] { Receive(); });
+    }
+    return event;
+  }
+
+  void Close() {
+    closed = true;
+    connected = false;
+    asio::post(io, [this] { BeginClose(); });
+  }
+
+  asio::io_context io;
+  tcp::socket socket{io};
+  asio::steady_timer drainTimer{io};
+  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
   std::array<uint8_t, 65536> mRecvBuffer;
-  std::deque<Bytes> m_outgoing;
+  std::atomic<bool> connected = false;
+  std::atomic<bool> closed = false;
+  bool closing = false;  ///< Pool thread.
+  int handle = -1;       ///< Set before `connected`.
+
+  std::mutex mutex;  ///< Guards the three below.
   std::deque<EventData> mEventBuffer;
-  asio::io_context m_io;
-  tcp::resolver m_resolver{m_io};
-  tcp::socket m_socket{m_io};
-  bool m_connected = false;
-  bool m_receiving = false;
+  std::deque<Bytes> outgoing;  ///< Its front is being written.
+  bool receivePaused = false;
 };
 
 Tcp::Tcp(std::string address, uint16_t port, std::string name)
@@ -116,7 +198,9 @@ Tcp::Tcp(std::string address, uint16_t port, std::string name)
   if (error) throw FormatError("\"{}\" is not an address", mAddress);
 }
 
-Tcp::~Tcp() = default;
+Tcp::~Tcp() {
+  if (socket) socket->Close();
+}
 
 std::shared_ptr<Tcp> Tcp::Create(std::string address, uint16_t port, std::string name) {
   const std::shared_ptr<Tcp> created(new Tcp(std::move(address), port, std::move(name)));
@@ -126,7 +210,12 @@ std::shared_ptr<Tcp> Tcp::Create(std::string address, uint16_t port, std::string
 }
 
 void Tcp::Open() {
-  if (!mDepraved) socket = std::make_unique<Connection>(mAddress, mPort);
+  if (mDepraved || socket) return;
+  socket = std::make_shared<Connection>();
+  const auto lookUp = Service<TcpLookUp>().lookUp ? Service<TcpLookUp>().lookUp : SystemLookUp;
+  RunOnPool([connection = socket, address = mAddress, port = mPort, numeric = LooksNumeric(mAddress), lookUp] {
+    connection->Run(address, port, numeric, lookUp);
+  });
 }
 
 bool Tcp::Send(Bytes bytes) {
@@ -134,11 +223,10 @@ bool Tcp::Send(Bytes bytes) {
     LogError("发送时未连接");
     return false;
   }
-  socket->Send(std::move(bytes));
-  return true;
+  return socket->Send(std::move(bytes));
 }
 
-bool Tcp::IsAvailable() const { return !mDepraved && socket && socket->IsConnected(); }
+bool Tcp::IsAvailable() const { return !mDepraved && socket && socket->connected; }
 
 void Tcp::Update() {
   if (mDepraved) return DropCallbacks();
@@ -172,7 +260,7 @@ void Tcp::Close() {
   const auto closed = onClose;
   DropCallbacks();
   if (!socket) return;
-  socket.reset();
+  std::exchange(socket, nullptr)->Close();
   LogError("Closed");
   if (closed) closed();
 }

@@ -14,7 +14,14 @@ class ISocket : public Object {
   virtual uint32_t GetTcpId() const = 0;
 };
 
-/// Nothing is framed. Completions are queued as events, and each Update hands at most one to the callbacks.
+/// How sockets turn a host name into IPv4 addresses. It runs on a pool thread, and may block as long as it likes; an
+/// empty answer is a failed look-up. By default the system's.
+struct TcpLookUp {
+  std::function<std::vector<std::string>(const std::string& host)> lookUp;
+};
+
+/// Nothing is framed. The connect and the receives run on a pool thread, which queues their completions as events;
+/// each Update hands at most one to the callbacks, on the main thread.
 class Tcp : public ISocket {
  public:
   /// Registers it with the Manager, if there is one. Throws FormatError for what looks like a numeric address but is
@@ -28,8 +35,10 @@ class Tcp : public ISocket {
   std::function<void(const Bytes&)> onRecv;
   std::string socketName;
 
+  /// Starts the look-up and the connect; it goes on whether or not anything calls Update.
   void Open();
-  /// True when the bytes were accepted. A failure to deliver them is not reported.
+  /// False without a connection. Otherwise true while the bytes are still being sent, and false when the system took
+  /// all of them at once. A failure to deliver them is not reported.
   bool Send(Bytes bytes);
   bool IsAvailable() const;
   void Update() override;
@@ -41,13 +50,13 @@ class Tcp : public ISocket {
   static void Describe(Type<Tcp>& type);
 
  private:
-  class Connection;
+  struct Connection;
 
   Tcp(std::string address, uint16_t port, std::string name);
   void DropCallbacks();
   void LogError(std::string_view text) const;
 
-  std::unique_ptr<Connection> socket;
+  std::shared_ptr<Connection> socket;  ///< Shared with the pool thread that serves it.
   std::string mAddress;
   uint16_t mPort;
   uint32_t mTcpId;
