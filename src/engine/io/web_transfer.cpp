@@ -79,7 +79,9 @@ class WebTransfer::Exchange {
     if (query.method != "GET" && query.method != "POST") Set(CURLOPT_CUSTOMREQUEST, query.method.c_str());
     Set(CURLOPT_NOBODY, long{query.method == "HEAD"});
     if (query.http10) Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_0});
-    m_headers = curl_slist_append(m_headers, "Expect:");
+    // An empty header keeps curl from asking for "100 Continue". A signed request goes without it: curl would name it
+    // among the signed headers though it never sends it, and a store would then refuse every signature.
+    if (query.signer.scope.empty()) m_headers = curl_slist_append(m_headers, "Expect:");
     for (const auto& [name, value] : query.headers)
       m_headers = curl_slist_append(m_headers, (name + ": " + value).c_str());
     Set(CURLOPT_HTTPHEADER, m_headers);
