@@ -1,4 +1,4 @@
-// A small "Default", a "Slot" with its own catalog and an attached "Extra", as the app's packaged content.
+// A small "Default", and a "Slot" and an attached "Extra" with catalogs of their own, as the app's packaged content.
 #pragma once
 
 #include "content/delivery/aa_downloadable_content.h"
@@ -39,7 +39,7 @@ class PackageTest : public support::ContentTest {
       {"default/Configs/appConfigs.txt", "id\tResVersion\n1\t3"},
       {"default/Lua/bundle.json", R"({"labels": ["Lua"]})"},
       {"default/Lua/first.lua", "Default = 'packaged'"},
-      {"extra/bundle.json", R"({"labels": ["Extra-Lua"]})"},
+      {"extra/bundle.json", R"({"package": "Extra", "labels": ["Lua"]})"},
       {"extra/script.lua", "Extra = 'packaged'"},
       {"slot/bundle.json", R"({"package": "Slot", "address": ""})"},
       {"slot/note.txt", "note"},

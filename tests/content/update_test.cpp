@@ -1,6 +1,7 @@
 #include "engine/io/deployment.h"
 #include "standins/server/content/content_files.h"
 #include "tests/content/package_fixture.h"
+#include "tests/support/refusing_port.h"
 
 namespace content {
 namespace {
@@ -21,16 +22,16 @@ class Updates : public PackageTest {
 
   standins::ContentFiles& Server() { return servers->Shared<standins::ContentFiles>(); }
 
-  void Restart() {
+  void Restart(const std::string& server = {}) {
     RestartEngine();
     content.Install();
-    Deployment::Set("cdn", cdn);
+    Deployment::Set("cdn", server.empty() ? cdn : server);
     Await(Files().Init());
   }
 
   /// What the package's script says, in a new run of the app.
-  engine::Value ScriptAfterRestart(const std::string& name) {
-    Restart();
+  engine::Value ScriptAfterRestart(const std::string& name, const std::string& server = {}) {
+    Restart(server);
     if (Await(Package(name).SetUpEnv())) Await(Package(name).SetUpLua());
     return Lua("return " + name);
   }
@@ -70,11 +71,10 @@ class PackageUpdates : public Updates, public WithParamInterface<Change> {
   const std::string name = GetParam().package;
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Each, PackageUpdates,
-    Values(Change{"Default", "/update/1.3.0.0/Default/catalog_Android_1.json", {"default_Lua_", "extra_"}},
-           Change{"Extra", "/update/1.3.0.0/Default/catalog_Android_1.json", {"default_Lua_", "extra_"}},
-           Change{"Slot", "/update/1.3.0.0/Slot/catalog_Android_1_Slot.json", {"slot_Lua_"}}));
+INSTANTIATE_TEST_SUITE_P(Each, PackageUpdates,
+                         Values(Change{"Default", "/update/1.3.0.0/Default/catalog_Android_1.json", {"default_Lua_"}},
+                                Change{"Extra", "/update/1.3.0.0/Extra/catalog_Android_1_Extra.json", {"extra_"}},
+                                Change{"Slot", "/update/1.3.0.0/Slot/catalog_Android_1_Slot.json", {"slot_Lua_"}}));
 
 TEST_P(PackageUpdates, OnlyTheChangedBundlesAreSizedAndFetchedAndTheyOutlastARestart) {
   std::vector<std::string> changed;
@@ -137,6 +137,21 @@ TEST_P(PackageUpdates, ABadCatalogFailsAndLeavesTheOldOneUntilAGoodOneComes) {
   Server().SetFaults({});
   EXPECT_GT(Size(name), 0);
   EXPECT_EQ(Update(name).back(), 1);
+}
+
+TEST_P(PackageUpdates, ARunEndedWhileTheBundlesComeIsFollowedByTheOldContentUntilAnUpdateCompletes) {
+  Server().SetFaults({.only = ".bundle", .stall = true});
+  StartRoutine(Owner::Nobody(), Package(name).UpdateAsset(nullptr));
+  ASSERT_TRUE(AwaitOutside([&] { return !Requested(".bundle").empty(); }));
+  RestartEngine();  // As a kill ends it: nothing settles.
+  Server().SetFaults({});
+
+  const support::RefusingPort nowhere;
+  EXPECT_EQ(ScriptAfterRestart(name, nowhere.Url("/update/1.1.0.0/Default")), engine::Value("packaged"));
+  EXPECT_EQ(ScriptAfterRestart(name, nowhere.Url("/update/1.1.0.0/Default")), engine::Value("packaged"));
+  Restart();
+  EXPECT_EQ(Update(name).back(), 1);
+  EXPECT_EQ(ScriptAfterRestart(name, nowhere.Url("/update/1.1.0.0/Default")), engine::Value("updated"));
 }
 
 TEST_F(Updates, ACatalogIsTriedTwiceAndAnUnchangedOneIsNotFetched) {

@@ -16,6 +16,11 @@ namespace {
 
 bool HasServer() { return AppSettings::GetCDNLength() > 0; }
 
+void RemoveFile(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+}
+
 bool AssetExist(const std::string& path) {
   return FileSystem::Get().AssetExist(path) || FileSystem::Get().AssetCached(path);
 }
@@ -52,16 +57,17 @@ int32_t AACatalogUtil::GetLocalResVersion() {
 AACatalogUtil::AACatalogUtil(const std::string& name, Path workingDir, const DownloadableContent& dlc)
     : m_packageName(dlc.GetName()),
       m_attached(dlc.IsAttach()),
-      mCatalogName(AssembleCatalogName(m_attached ? "" : name)),
-      mWorkingDir(std::move(workingDir)) {}
+      mCatalogName(AssembleCatalogName(name)),
+      mWorkingDir(std::move(workingDir)) {
+  TakeBackCutOffUpdate();
+}
 
 std::string AACatalogUtil::GetLocalHashPath() const { return HashPathOf(GetLocalCatalogPath()); }
 
 std::string AACatalogUtil::GetRemoteCatalogPath() const {
   const int32_t version = GetLocalResVersion();
-  const std::string folder =
-      fmt::format("{0}.{1}.0.0/{2}", AppSettings::GetAppVersion(), version == -1 ? 1 : version,
-                  UsesMainCatalog() ? DownloadableContent::sDefaultDLCName : PercentEncode(m_packageName));
+  const std::string folder = fmt::format("{0}.{1}.0.0/{2}", AppSettings::GetAppVersion(), version == -1 ? 1 : version,
+                                         PercentEncode(m_packageName));
   return Extensions::CombineUrl(AppSettings::GetSplicedCDN() + folder, PercentEncode(mCatalogName));
 }
 
@@ -79,7 +85,7 @@ Task<bool> AACatalogUtil::EnsureLocalCatalog() {
 }
 
 Task<bool> AACatalogUtil::InitCatalogAsync() {
-  if (UsesMainCatalog()) co_return true;
+  if (IsDefault()) co_return true;
   if (!co_await EnsureLocalCatalog()) co_return false;
   const std::string local = GetLocalCatalogPath();
   if (Catalogs::Find(local)) co_return true;
@@ -105,14 +111,13 @@ Task<bool> AACatalogUtil::UpdateCatalogAsync() {
   } else if (hash->Response().body == TryReadFile(GetLocalHashPath())) {
     co_return true;
   } else {
-    std::pair<Bytes, Bytes> before{ReadFile(GetLocalCatalogPath()), ReadFile(GetLocalHashPath())};
+    KeepPrevious();
     if (co_await DownLoadHashAndCatalog(GetLocalCatalogPath(), remote)) {
-      if (!m_replaced) m_replaced = std::move(before);
       CopyLocalCatalogToMirror();
       co_return true;
     }
     // A catalog without its hash, or without its bundles, would leave the package with nothing to load.
-    PutBack(before);
+    PutBackPrevious();
     Log::Error("更新catalog失败");
   }
   co_return false;
@@ -243,16 +248,43 @@ Task<AACatalogUtil::Keys> AACatalogUtil::UpdateCatalog() {
 
 void AACatalogUtil::SettleCatalog(bool bundlesArrived) {
   if (UsesMainCatalog()) return Catalogs::EndMainTrial(bundlesArrived);
-  const auto replaced = std::exchange(m_replaced, std::nullopt);
-  if (bundlesArrived || !replaced) return;
-  PutBack(*replaced);
+  if (bundlesArrived) return DropPrevious();
+  if (!PutBackPrevious()) return;
   UnloadCatalog();
   Catalogs::Add(GetLocalCatalogPath());  // Nobody waits: the engine logs what goes wrong.
 }
 
-void AACatalogUtil::PutBack(const std::pair<Bytes, Bytes>& local) const {
-  WriteFile(GetLocalCatalogPath(), local.first);
-  WriteFile(GetLocalHashPath(), local.second);
+std::string AACatalogUtil::GetPreviousCatalogPath() const { return JoinInside(mWorkingDir / "Previous", mCatalogName); }
+
+void AACatalogUtil::KeepPrevious() const {
+  const std::string previous = GetPreviousCatalogPath();
+  if (FileExists(HashPathOf(previous))) return;  // From the first of several tries, which the bundles still await.
+  WriteFile(previous, ReadFile(GetLocalCatalogPath()));
+  WriteFile(HashPathOf(previous), ReadFile(GetLocalHashPath()));  // Last: it marks the copy as whole.
+}
+
+bool AACatalogUtil::PutBackPrevious() const {
+  const std::string previous = GetPreviousCatalogPath();
+  if (!FileExists(HashPathOf(previous))) return false;
+  WriteFile(GetLocalCatalogPath(), ReadFile(previous));
+  WriteFile(GetLocalHashPath(), ReadFile(HashPathOf(previous)));
+  DropPrevious();
+  return true;
+}
+
+void AACatalogUtil::DropPrevious() const {
+  const std::string previous = GetPreviousCatalogPath();
+  RemoveFile(HashPathOf(previous));
+  RemoveFile(previous);
+}
+
+void AACatalogUtil::TakeBackCutOffUpdate() const {
+  if (UsesMainCatalog()) return;
+  try {
+    if (PutBackPrevious()) Log::Warning("An update of {} was cut off: the catalog before it is back", mCatalogName);
+  } catch (const Error& error) {
+    Log::Error(error.what());
+  }
 }
 
 void AACatalogUtil::Describe(Type<AACatalogUtil>& type) {

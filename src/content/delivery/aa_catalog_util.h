@@ -6,8 +6,10 @@
 namespace content {
 
 /// A catalog has four copies: the packaged one; the local one, which is loaded; the remote one; and the mirror, the
-/// newest remote one seen, by which a download is sized. "Default" and the attached packages share the engine's main
-/// catalog, and load no local copy. Without a content server there is never anything to update. Owned by shared_ptr.
+/// newest remote one seen, by which a download is sized. "Default" updates the engine's main catalog and loads no local
+/// copy. While an update awaits its bundles, the local copy before it is kept beside it ("Previous"), and a run that
+/// finds it there, after an update was cut off, puts it back. Without a content server there is never anything to
+/// update. Owned by shared_ptr.
 class AACatalogUtil : public Object {
  public:
   /// The bundles that do not ship with the app; empty after a failure.
@@ -55,10 +57,15 @@ class AACatalogUtil : public Object {
   static void Describe(Type<AACatalogUtil>& type);
 
  private:
-  bool UsesMainCatalog() const { return IsDefault() || IsAttach(); }
+  bool UsesMainCatalog() const { return IsDefault(); }
   Task<bool> EnsureLocalCatalog();
   void CopyLocalCatalogToMirror() const;
-  void PutBack(const std::pair<Bytes, Bytes>& local) const;
+  std::string GetPreviousCatalogPath() const;
+  void KeepPrevious() const;
+  /// False when there was none.
+  bool PutBackPrevious() const;
+  void DropPrevious() const;
+  void TakeBackCutOffUpdate() const;
   Task<bool> UpdateMirror();
   int64_t CalcDownLoadSize() const;
   Routine CheckUpdateInfoImpl();
@@ -73,8 +80,6 @@ class AACatalogUtil : public Object {
   bool mIsForceUpdate = false;
   int64_t mSize = -1;
   LoadHandle mLoadOp;
-  /// The local copy and its hash as they were before UpdateCatalogAsync replaced them, until the bundles have come.
-  std::optional<std::pair<Bytes, Bytes>> m_replaced;
 };
 
 class InitCatalogOperation : public AsyncOperationWrap {
