@@ -33,7 +33,18 @@ WebQuery BundleStore::QueryFor(const BundleEntry& bundle) const {
 }
 
 bool BundleStore::NeedsDownload(const BundleEntry& bundle) {
-  return !IsOpen(bundle) && !LocalFile(bundle) && !OpenCached(bundle);
+  return !IsOpen(bundle) && !LocalFile(bundle) && !IsPackaged(bundle) && !OpenCached(bundle);
+}
+
+bool BundleStore::IsPackaged(const BundleEntry& bundle) {
+  if (m_packaged.contains(bundle.sha256)) return true;
+  const Path file = PackagedFile(bundle);
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) != static_cast<uintmax_t>(bundle.size) || error) return false;
+  const std::optional<Bytes> bytes = TryReadFile(file);
+  if (!bytes || !IsSound(bundle, *bytes)) return false;
+  m_packaged.insert(bundle.sha256);
+  return true;
 }
 
 void BundleStore::Accept(const BundleEntry& bundle, const WebResponse& response) {

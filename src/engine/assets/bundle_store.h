@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/catalog.h"
@@ -20,7 +21,7 @@ class BundleStore {
   WebQuery QueryFor(const BundleEntry& bundle) const;
 
   bool IsOpen(const BundleEntry& bundle) const { return m_open.contains(bundle.sha256); }
-  /// False when it is packaged or cached.
+  /// False when it is packaged or cached. A packaged copy with the digest serves an address on the server too.
   bool NeedsDownload(const BundleEntry& bundle);
   /// Checks what the server sent and caches it. Throws an Error.
   void Accept(const BundleEntry& bundle, const WebResponse& response);
@@ -32,8 +33,10 @@ class BundleStore {
   std::optional<Path> LocalFile(const BundleEntry& bundle) const;
   bool OpenCached(const BundleEntry& bundle);
   bool OpenIfSound(const BundleEntry& bundle, const Path& file);
+  bool IsPackaged(const BundleEntry& bundle);
 
   std::map<std::string, BundleArchive> m_open;  ///< By digest.
+  std::set<std::string> m_packaged;             ///< The digests of packaged copies found sound.
 };
 
 }  // namespace engine

@@ -71,6 +71,8 @@ class Content : public support::EngineTest {
       {"config/bundle.json", R"({"labels": ["config"]})"},
       {"config/tips.txt", "old tips"},
       {"config/box.json", "{}"},
+      {"sounds/bundle.json", R"({"labels": ["match"]})"},
+      {"sounds/click.txt", "the same in both versions"},
       {"slot/bundle.json", R"({"package": "Slot", "labels": ["Lua"]})"},
       {"slot/main.lua", "return 7"},
   }};
@@ -85,7 +87,8 @@ TEST_F(Content, ASceneIsDownloadedHeldBackActivatedAndLaterLoadedFromTheCache) {
   EXPECT_THAT(Changed(), ElementsAre(Catalogs::MainId()));
   ASSERT_EQ(UpdateMain(), "");
   EXPECT_THAT(Changed(), IsEmpty());
-  const int64_t size = file_size(Published(BundleOf("match"))) + file_size(Published(BundleOf("kit/panel")));
+  // The label's third bundle is the same as the packaged one.
+  const int64_t size = file_size(Published(BundleOf("Game/Table.scene"))) + file_size(Published(BundleOf("kit/panel")));
   EXPECT_EQ(Catalogs::DownloadSize({"match"}), size);
 
   m_holdSecondHalves = true;
