@@ -43,6 +43,7 @@ class PackageTest : public support::ContentTest {
       {"extra/script.lua", "Extra = 'packaged'"},
       {"slot/bundle.json", R"({"package": "Slot", "address": ""})"},
       {"slot/note.txt", "note"},
+      {"slot/SceneStreamed/SlotScene.scene.json", R"({"children": [{"name": "Reels"}]})"},
       {"slot/Lua/bundle.json", R"({"package": "Slot", "labels": ["Lua"]})"},
       {"slot/Lua/script.lua", "Slot = 'packaged'"},
   };

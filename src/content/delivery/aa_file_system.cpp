@@ -12,16 +12,22 @@ Task<> AAFileSystem::InitAsset() {
   const auto map = std::make_shared<StreamingAssetFileMap>(FileMap::GetFileMapName());
   co_await map->Init();
   mFileMap = map;
+  UseContentServer();
+  co_await Catalogs::Initialize();
+}
+
+void AAFileSystem::UseContentServer() {
   Catalogs::SetRewrite([self = Ref(this)](const std::string& url, bool isBundle) {
     return self ? self->TransLocation(url, isBundle) : url;
   });
   if (GetCdnLength() > 0) Catalogs::SetRemoteAddress(AppSettings::GetCurCDN());
-  co_await Catalogs::Initialize();
 }
 
 FileSystem::Package AAFileSystem::CreateDLC(const std::string& name) {
   if (!AADownloadableContent::IsUsableName(name)) return nullptr;
   Log::Error("DownloadableContent CreateDLC name={}", name);
+  // A package added before Init, as a developer's harness does, fetches its bundles from the same server.
+  if (Catalogs::RemoteAddress().empty()) UseContentServer();
   return std::make_shared<AADownloadableContent>(name);
 }
 

@@ -22,6 +22,8 @@ class AAFileSystem : public FileSystem {
  private:
   Task<> InitAsset() override;
   Package CreateDLC(const std::string& name) override;
+  /// The content system reads from the server of the settings, through TransLocation.
+  void UseContentServer();
 
   std::shared_ptr<FileMap> mFileMap;
 };

@@ -52,6 +52,7 @@ std::vector<Location> RequireAll(const std::vector<std::string>& keys) {
 
 void Catalogs::SetRemoteAddress(std::string_view address) { Store().remoteAddress = TrimEnd(Trim(address), "/"); }
 void Catalogs::SetRewrite(Rewrite rewrite) { Store().rewrite = std::move(rewrite); }
+std::string Catalogs::RemoteAddress() { return Store().remoteAddress; }
 std::string Catalogs::MainId() { return std::string(CatalogSet::kMainId); }
 
 Task<> Catalogs::Initialize() {

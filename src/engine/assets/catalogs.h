@@ -14,6 +14,7 @@ class Catalogs {
   /// The folder on the content server that holds what the packaged folder "Bundles" does. While it is empty, only the
   /// packaged content is used. Set it before Initialize.
   static void SetRemoteAddress(std::string_view address);
+  static std::string RemoteAddress();
   /// Every address of a bundle, a catalog or a hash file passes through it before it is read.
   using Rewrite = std::function<std::string(const std::string& address, bool isBundle)>;
   static void SetRewrite(Rewrite rewrite);
