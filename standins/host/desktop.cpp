@@ -13,6 +13,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/pictures/picture_file.h"
 #include "engine/render/screen.h"
+#include "standins/host/hall.h"
 
 namespace standins {
 namespace {
@@ -48,10 +49,11 @@ class FramePacer {
 
 }  // namespace
 
-Desktop::Desktop(HostOptions options) : m_options(std::move(options)) {
+Desktop::Desktop(HostOptions options, std::string startRecord, int screenshotsTaken)
+    : m_options(std::move(options)), m_screenshotCount(screenshotsTaken) {
   LoadSettings();
   m_phone.emplace(
-      m_options.startRecord.empty() ? "" : ReadTextFile(m_options.startRecord),
+      std::move(startRecord),
       [this](const std::string& address) { m_pageSkipped = m_options.headless || !m_browser.Open(address); },
       m_options.purchase);
   ProvideNativeSide(m_options.native);
@@ -82,7 +84,10 @@ void Desktop::OpenDevices() {
   }
   if (!m_options.headless && !Audio::OpenDevice()) Log::Warning("There is no sound device");
   Graphics::MinimisedChanged().Add(this, [this](bool minimised) { m_minimised = minimised; });
-  Graphics::CloseRequested().Add(this, Engine::RequestQuit);
+  Graphics::CloseRequested().Add(this, [this] {
+    m_endedByUser = true;
+    Engine::RequestQuit();
+  });
 }
 
 void Desktop::WatchScenes() {
@@ -109,6 +114,8 @@ std::optional<std::string> Desktop::Run() {
     m_module.SetInBackground(std::exchange(m_pageSkipped, false) || m_minimised || m_browser.IsShowingPage());
     if (g_screenshotWanted.exchange(false)) SaveScreenshot("asked");
   }
+  m_endedByUser |= g_interrupted;
+  m_lastScene = Scenes::ActiveName();
   SaveScreenshot("last");
   return m_phone->ReturnRecord();
 }
@@ -123,11 +130,26 @@ int RunDesktop(int argc, char** argv, const DesktopExtras& extras) {
     CatchSignals();
     Clock::Start(options->speed);
 
-    Desktop desktop(*options);
-    if (extras.prepare) extras.prepare(desktop);
-    if (options->autoPlay) extras.startAutoPlay(desktop);
-    if (const auto returnRecord = desktop.Run()) fmt::print("{}\n", *returnRecord);
-    return 0;
+    HostOptions each = *options;
+    std::string startRecord = options->startRecord.empty() ? "" : ReadTextFile(options->startRecord);
+    for (int screenshots = 0;;) {
+      Desktop desktop(each, startRecord, screenshots);
+      if (extras.prepare) extras.prepare(desktop);
+      if (each.autoPlay) extras.startAutoPlay(desktop);
+      const std::optional<std::string> returnRecord = desktop.Run();
+      if (!returnRecord) return 0;
+      fmt::print("{}\n", *returnRecord);
+      std::fflush(stdout);
+      // The automatic player decides for itself how many matches it plays.
+      if (each.autoPlay || desktop.WasEndedByUser() || !IsMatchScene(desktop.LastScene())) return 0;
+      const std::optional<std::string> lobby = LobbyStartRecord(startRecord, *returnRecord);
+      if (!lobby) return 0;
+      Log::Info("Back from the match, so to the lobby");
+      startRecord = *lobby;
+      screenshots = desktop.ScreenshotsTaken();
+      each.scene = module::Module::kFirstScene;
+      each.preferences.clear();  // The player may have changed them since.
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "billiards: {}\n", error.what());
     return kBadArgumentStatus;

@@ -9,8 +9,9 @@ namespace standins {
 
 class Desktop : public Object {
  public:
-  /// Throws Error for a file, folder or display that cannot be used.
-  explicit Desktop(HostOptions options);
+  /// Throws Error for a file, folder or display that cannot be used. `startRecord` is what the module is handed;
+  /// screenshots are numbered on from `screenshotsTaken`.
+  Desktop(HostOptions options, std::string startRecord, int screenshotsTaken = 0);
 
   const HostOptions& Options() const { return m_options; }
   /// Saves "<number>_<name>.png" and gives its path; nothing, without --screenshots.
@@ -18,6 +19,11 @@ class Desktop : public Object {
 
   /// Until the module hands back its return record, which this gives, or the user ends the program.
   std::optional<std::string> Run();
+  /// After Run: whether the user ended it, by closing the window or by a signal.
+  bool WasEndedByUser() const { return m_endedByUser; }
+  /// After Run: the scene that was shown last.
+  const std::string& LastScene() const { return m_lastScene; }
+  int ScreenshotsTaken() const { return m_screenshotCount; }
 
  private:
   void LoadSettings() const;
@@ -31,6 +37,8 @@ class Desktop : public Object {
   bool m_minimised = false;
   bool m_pageSkipped = false;  ///< Without a browser, the player is away for one frame.
   int m_screenshotCount = 0;
+  bool m_endedByUser = false;
+  std::string m_lastScene;
 };
 
 /// What a program adds to the host. Each is called before the first scene, with the engine running.

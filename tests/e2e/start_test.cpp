@@ -90,6 +90,21 @@ TEST(Host, ABadArgumentOrFileGivesOneLineAndStatus2) {
   }
 }
 
+TEST(Host, OpensTheLobbyWhenAMatchHandsBack) {
+  ServerProcess server;
+  ClientProcess opponent(server.StartRecord("eightball", 2), None, {"--auto-play", "--speed", "20"});
+  // This player never shoots, and so loses on time.
+  ClientProcess player(server.StartRecord("eightball", 1), None, {"--speed", "20", "--pref", "guide_ok=1"});
+  ASSERT_TRUE(player.Logs("Back from the match, so to the lobby", std::chrono::seconds(300)));
+  ASSERT_TRUE(player.Logs("The scene is now BLD_Scene_Lobby"));
+  const Value lost = ParseJson(SplitLines(player.Output()).at(0));
+  EXPECT_EQ(lost["iBackScene"], Value(0));
+  EXPECT_TRUE(player.IsRunning());
+  EXPECT_EQ(player.Stop(), 0);
+  EXPECT_EQ(SplitLines(player.Output()).size(), 1u);
+  EXPECT_THAT(player.Log(), Not(HasSubstr("exception: ")));
+}
+
 TEST(Host, PrintsTheReturnRecordOfAStartFromTheBuiltInTable) {
   const TempFolder folder;
   WriteTextFile(folder / "record.json", R"({"iUserID": 5, "iGameID": 4242})");
