@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/masks.h"
+#include "engine/render/world/shapes.h"
 #include "tests/drawing/drawing_test.h"
 #include "tests/games/hud/hud_test.h"
 
@@ -122,6 +123,48 @@ TEST_F(HudPicture, SnookerLeavesTheTableFree) {
   drag->PickUp();
   drag->DragBy({0, 0});
   Screenshot("snooker_popups");
+}
+
+// The cue, like all of the table, lies under every screen, and under the return track too. At each size it is laid
+// across the opponent's coins and balls, the wheel and the track, and none of them changes.
+TEST_F(HudPicture, TheCueLiesUnderTheFramesTheWheelAndTheTrack) {
+  StartTurn(Game::EightBall);
+  const Ref<WorldSprite> track = table->At<WorldSprite>("Table_2D/Track");
+  const auto onScreen = [&](Vec3 point) { return Vec2(rig->GetCurrentCamera()->WorldToScreen(point)); };
+  for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2400, 1080}}) {
+    Screen::SetSize(size.x, size.y);
+    const float usage = size.x * 720.f / 1280 / size.y;
+    rig->AdaptScreen(usage < 1 ? ScreenAdaptType::WidthTooSmall : ScreenAdaptType::Default, usage);
+    RunFrames(2);
+    const std::pair<const char*, Vec2> targets[] = {
+        {"coins", ScreenPoint(hud->At("Other_Info/Jinbi"), {0.3f, 0.5f})},
+        {"balls", ScreenPoint(hud->At("Other_Info/Balls/Ball_4"))},
+        {"wheel", ScreenPoint(hud->At("ShootControl/MiaoZhunQi_mask/WheelMask"))},
+        {"track", onScreen(track->GetObject().Position())},
+    };
+    for (const auto& [name, target] : targets) {
+      SCOPED_TRACE(fmt::format("{} at {}", name, size.x));
+      // The cue ball lies a little inside the cushion nearest the target, and the cue points from it to the target.
+      const Vec3 far = rig->GetCurrentCamera()->ScreenToWorld({target, 0});
+      const Vec2 onTable = glm::clamp(physics::Flat(far), Vec2(-0.95f, -0.42f), Vec2(0.95f, 0.42f)) * 0.8f;
+      Arrange({{0, onTable}, {1, -onTable}});
+      Aim(onTable - physics::Flat(far));
+      RunFrames(2);
+      const Bitmap with = Graphics::Capture();
+      cue->Hide();
+      RunFrames(2);
+      const Bitmap without = Graphics::Capture();
+      int changed = 0;
+      for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+          const glm::ivec2 pixel = glm::ivec2(glm::floor(target)) + glm::ivec2(dx, dy);
+          changed += with.At(pixel.x, pixel.y) != without.At(pixel.x, pixel.y);
+        }
+      }
+      EXPECT_EQ(changed, 0);
+      support::SaveScreenshot(with, fmt::format("hud_cue_over_{}_{}", name, size.x));
+    }
+  }
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_P(TablePicture, FitsEveryScreenAndLeavesRoomForTheControls) {
 
     rig->SetCameraType(CameraType::CT_2D);
     Screenshot(fmt::format("{}_above", size.x));
-    EXPECT_LE(Graphics::DrawCalls(), 32);
+    EXPECT_LE(Graphics::DrawCalls(), 34);  // The cue is drawn round the return track's mask, in calls of its own.
     const auto inDesign = [&](Vec3 point) {
       const Vec2 fromMiddle = Vec2(rig->GetCurrentCamera()->WorldToScreen(point)) - Screen::Size() / 2.f;
       return fromMiddle / std::min(size.x / 1280.f, size.y / 720.f);
