@@ -6,6 +6,7 @@
 #include "games/eightball/private_room/history_page.h"
 #include "games/match/flow/views.h"
 #include "games/snooker/table_item.h"
+#include "launcher/update/confirm_update_window.h"
 #include "standins/player/shot_planner.h"
 
 namespace standins {
@@ -28,6 +29,13 @@ Ref<MsgBoxLogic> BoxWithButtons() {
   return box && box->IsVisible() && box->BoxType() < MsgBoxType::MESSAGE_TIP ? box : nullptr;
 }
 
+/// Offers new content, which may be skipped; not an offer of a new app.
+Ref<launcher::UIConfirmUpdateWindow> ContentOffer() {
+  const auto prompt = launcher::UIConfirmUpdateWindow::Get();
+  const Ref<SceneObject> ok = prompt && prompt->IsShowing() ? prompt->At("Panel/Body/Ok") : nullptr;
+  return ok && ok->IsActive() ? prompt : nullptr;
+}
+
 bool OwnsRoom() {
   return GlobeData::GetInstance().IsFdGame() && games::eightball::EB_TableItem::Instance().Room().IsOwner();
 }
@@ -47,7 +55,7 @@ AutoPlayer::AutoPlayer(Options options) : m_options(std::move(options)) {
 
 void AutoPlayer::Watch() {
   if (const auto flow = MatchFlow::GetInstance(); flow && flow != m_flow) Join(*flow);
-  if (BoxWithButtons() && !m_box.IsRunning()) m_box = StartRoutine(this, ConfirmBox());
+  if ((BoxWithButtons() || ContentOffer()) && !m_box.IsRunning()) m_box = StartRoutine(this, ConfirmBox());
   if (!m_flow || !m_flow->m_gameMainUI) return;
   if (HasRoomClosed() && !m_leaving.IsRunning()) m_leaving = StartRoutine(this, LeaveRoom());
   // The table is cleared when the link fails or the game ends.
@@ -135,6 +143,7 @@ void AutoPlayer::OnShotEnded() {
 Routine AutoPlayer::ConfirmBox() {
   co_await Seconds(kReadSeconds);
   if (const auto box = BoxWithButtons()) box->CallClickConfirm();
+  if (const auto offer = ContentOffer()) offer->OnConfirm();
 }
 
 Routine AutoPlayer::LeaveResult() {

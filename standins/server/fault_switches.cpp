@@ -52,10 +52,13 @@ void SetFaults(Servers& servers, const std::vector<std::string>& texts) {
   servers.web.SetFaults(switches.Http("web"));
   servers.dns.SetFaults(switches.Http("dns"));
   servers.content.SetFaults(switches.Http("content"));
-  servers.Shared<ContentFiles>().SetFaults({switches.Text("files:only"), switches.Flag("files:missing"),
-                                            switches.Flag("files:blank"), switches.Flag("files:fail-once"),
-                                            switches.Flag("files:stall"), switches.Flag("files:corrupt"),
-                                            switches.Number("files:throttle")});
+  const std::string stallAfter = switches.Text("files:stall-after");
+  servers.Shared<ContentFiles>().SetFaults(
+      {switches.Text("files:only"), switches.Number("files:after"), switches.Flag("files:missing"),
+       switches.Flag("files:blank"), switches.Flag("files:fail-once"),
+       switches.Flag("files:stall") || !stallAfter.empty(),
+       stallAfter.empty() ? std::nullopt : std::optional<size_t>(RequireNumber<size_t>(stallAfter)),
+       switches.Flag("files:corrupt"), switches.Number("files:throttle")});
   servers.Shared<Sessions>().SetFaults({switches.Number("session:refuse"), switches.Number("session:kick"),
                                         switches.Number("session:redirect"), switches.Number("session:slot")});
   servers.Shared<Shop>().SetFaults(

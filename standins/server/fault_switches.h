@@ -12,7 +12,8 @@ inline constexpr char kFaultHelp[] =
     "  login, backup, web, dns, content: stall, drop, split, junk, status=N\n"
     "  login, web: result=N\n"
     "  shop: order=RESULT, relay=STATUS, delay\n"
-    "  files: missing, blank, fail-once, stall, corrupt, throttle=BYTES_A_SECOND, only=PART_OF_PATH";
+    "  files: missing, blank, fail-once, stall, stall-after=BYTES, corrupt, throttle=BYTES_A_SECOND,\n"
+    "         only=PART_OF_PATH, after=REQUESTS (spares the first so many for each path)";
 
 /// Sets exactly these faults, each like "game:split" or "login:status=500". Throws Error for one that it does not know.
 void SetFaults(Servers& servers, const std::vector<std::string>& switches);

@@ -33,12 +33,13 @@ void ContentFiles::SetFaults(FileFaults faults) {
   m_servers.loop.Call([&] {
     m_faults = std::move(faults);
     m_failedOnce.clear();
+    m_requested.clear();
     *m_stalled = m_faults.stall;
   });
 }
 
 HttpReply ContentFiles::Answer(const std::string& path) {
-  const bool faulty = Contains(path, m_faults.only);
+  const bool faulty = Contains(path, m_faults.only) && ++m_requested[path] > m_faults.after;
   std::optional<std::string> file = Read(path);
   if (!file || (faulty && m_faults.missing)) return {"", 404};
   if (faulty && m_faults.failOnce && m_failedOnce.insert(path).second) return {"", 500};
@@ -64,7 +65,8 @@ void ContentFiles::Spoil(HttpReply& reply) const {
   if (m_faults.blank) reply.body = " ";
   if (m_faults.corrupt && !reply.body.empty()) reply.body[reply.body.size() / 2] ^= 1;
   if (m_faults.stall) {
-    reply.pace = [stalled = m_stalled, size = reply.body.size()](double) { return *stalled ? size / 2 : size; };
+    const size_t size = reply.body.size(), stallAt = std::min(size, m_faults.stallAfter.value_or(size / 2));
+    reply.pace = [stalled = m_stalled, size, stallAt](double) { return *stalled ? stallAt : size; };
   } else if (m_faults.bytesPerSecond > 0) {
     reply.pace = [rate = m_faults.bytesPerSecond](double seconds) { return std::max(0, ToInt(seconds * rate)); };
   }

@@ -9,12 +9,14 @@
 namespace standins {
 
 struct FileFaults {
-  std::string only;       ///< The switches below concern the paths that contain this.
+  std::string only;       ///< The switches below concern the paths that contain this,
+  int after = 0;          ///< and of each such path, the requests after the first so many.
   bool missing = false;   ///< 404.
   bool blank = false;     ///< 200, with nothing but a blank.
   bool failOnce = false;  ///< 500 to the first request for each path.
-  bool stall = false;     ///< Half of the file leaves; the rest waits until this is switched off.
-  bool corrupt = false;   ///< One bit is wrong.
+  bool stall = false;  ///< Half of the file leaves, or `stallAfter` bytes; the rest waits until this is switched off.
+  std::optional<size_t> stallAfter;
+  bool corrupt = false;  ///< One bit is wrong.
   int bytesPerSecond = 0;
 };
 
@@ -45,6 +47,7 @@ class ContentFiles {
   std::map<std::string, std::string> m_published;
   FileFaults m_faults;
   std::set<std::string> m_failedOnce;
+  std::map<std::string, int> m_requested;                                                ///< Since the faults were set.
   std::shared_ptr<std::atomic<bool>> m_stalled = std::make_shared<std::atomic<bool>>();  ///< For answers under way.
 };
 
