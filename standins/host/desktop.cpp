@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/audio/sound.h"
+#include "engine/canvas/input/pointer_router.h"
 #include "engine/core/text/parse.h"
 #include "engine/io/deployment.h"
 #include "engine/io/folders.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr int kBadArgumentStatus = 2;
 constexpr int kUsualFrameRate = 60;
 constexpr float kSceneSettleSeconds = 0.5f;
+/// Screen pixels that a press of the mouse may wander before it is a drag. A finger needs the engine's ten, a mouse
+/// does not, and each pixel of a drag on the table turns the cue.
+constexpr float kMouseDragThreshold = 2;
 
 std::atomic<bool> g_interrupted, g_screenshotWanted;
 
@@ -82,7 +86,11 @@ void Desktop::OpenDevices() {
   } else {
     Graphics::Open({.window = !m_options.headless});
   }
-  if (!m_options.headless && !Audio::OpenDevice()) Log::Warning("There is no sound device");
+  if (!m_options.headless) {
+    if (!Audio::OpenDevice()) Log::Warning("There is no sound device");
+    Service<PointerRouter>().dragThreshold = kMouseDragThreshold;
+    m_wheelAim.emplace();
+  }
   Graphics::MinimisedChanged().Add(this, [this](bool minimised) { m_minimised = minimised; });
   Graphics::CloseRequested().Add(this, [this] {
     m_endedByUser = true;
