@@ -167,5 +167,57 @@ TEST_F(HudPicture, TheCueLiesUnderTheFramesTheWheelAndTheTrack) {
   }
 }
 
+// Placing the cue ball is placing it by the balls round it: at the snooker break by the colours in the D, and anywhere
+// by a ball a radius away from it, in every direction. The ring that shows the ball in hand leaves them in sight.
+TEST_F(HudPicture, TheBallInHandLeavesTheBallsRoundItInSight) {
+  for (const Game game : {Game::Snooker, Game::EightBall}) {
+    SCOPED_TRACE(NameOf(game));
+    StartTurn(game);
+    const float radius = shots->BallRadius();
+    struct Layout {
+      std::string name;
+      std::map<int, Vec2> places;
+    };
+    std::vector<Layout> layouts;
+    if (game == Game::Snooker) {
+      const std::vector<Vec2>& spots = shots->Table().spots;  // Yellow, green, brown.
+      const std::map<int, Vec2> colours{{11, spots[0]}, {12, spots[1]}, {13, spots[2]}};
+      for (const Vec2 cueBall : {shots->Table().cueBallSpot, Lerp(spots[0], spots[2], 0.45f)}) {
+        auto places = colours;
+        places[0] = cueBall;
+        layouts.push_back({"d", places});
+      }
+    } else {
+      for (int degrees = 0; degrees < 360; degrees += 45) {
+        const Vec2 away = physics::Flat(AngleAxis(static_cast<float>(degrees), kUp) * kRight) * 3.f * radius;
+        layouts.push_back({std::to_string(degrees), {{0, {0.3f, 0.1f}}, {14, Vec2(0.3f, 0.1f) + away}}});
+      }
+    }
+    for (const Layout& layout : layouts) {
+      SCOPED_TRACE(layout.name);
+      Arrange(layout.places);
+      drag->SetTargetBall(nullptr);
+      RunFrames(2);
+      const Bitmap clear = Graphics::Capture();
+      drag->SetTargetBall(&View(0));
+      RunFrames(2);
+      const Bitmap inHand = Graphics::Capture();
+      for (const auto& [id, place] : layout.places) {
+        if (id == 0) continue;
+        for (int degrees = 0; degrees < 360; degrees += 30) {
+          const Vec3 point = View(id).Position() + AngleAxis(static_cast<float>(degrees), kUp) * kRight * radius * 0.6f;
+          const Vec3 pixel = rig->GetCurrentCamera()->WorldToScreen(point);
+          const int x = FloorToInt(pixel.x), y = FloorToInt(pixel.y);
+          const Pixel seen = inHand.At(x, y), unhidden = clear.At(x, y);
+          const int apart =
+              std::max({std::abs(seen.r - unhidden.r), std::abs(seen.g - unhidden.g), std::abs(seen.b - unhidden.b)});
+          EXPECT_LE(apart, 8) << "ball " << id << " at " << degrees;
+        }
+      }
+    }
+    support::SaveScreenshot(Graphics::Capture(), fmt::format("hud_ball_in_hand_{}", NameOf(game)));
+  }
+}
+
 }  // namespace
 }  // namespace games::match
