@@ -101,6 +101,11 @@ TEST_F(Tutorial, IsPlayedThroughByPointerWithNoSocketAndThenTheMatchConnects) {
 
   RunFor(2.4);
   Picture("tutorial_5");
+  // The way to the pocket, grown by now to most of its length: the guide's own line from ball 1 is to match it.
+  const Vec2 onTheWay =
+      OnScreen(physics::Flat(Flow().Physics().Ball(1).Body.position) + Normalized(Vec2(1, 0.3816f)) * 0.3f);
+  const Pixel line = Graphics::Capture().At(FloorToInt(onTheWay.x), FloorToInt(onTheWay.y));
+  EXPECT_TRUE(line.b > line.g + 15 && line.b > line.r + 60) << "blue, under the step's dark mask";
   PullPowerBar(0.8f);  // Not before the aim is right.
   TurnAimWheel(-40);
   EXPECT_TRUE(Says("5_angle", 22));
