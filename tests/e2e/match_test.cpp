@@ -179,8 +179,11 @@ TEST_F(Match, ASnookerPlayerKilledJustAfterAColourComesBackToTheSameTable) {
       Eventually([&] { return testing::Value(m_players[0].process->Output(), testing::ContainsRegex("pots 1[1-6]")); },
                  kLongestMatch));
   m_players[0].process->Kill();
+  // Its frame shows it offline on the other table until it is back.
+  EXPECT_TRUE(m_players[1].process->Logs("The player at local seat 0 has dropped out"));
   Launch(0);
   EXPECT_GE(ExpectAgreement(), 1);
+  EXPECT_THAT(m_players[1].process->Log(), HasSubstr("The player at local seat 0 is back"));
   // Its first turn after coming back is in the middle of the frame, not the start of another.
   ASSERT_FALSE(m_players[0].turns.empty());
   EXPECT_GT(m_players[0].turns.begin()->first, 0);

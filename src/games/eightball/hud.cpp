@@ -53,6 +53,7 @@ void EB_PlayerInfo::RefreshInfo(const MatchPlayer& player) {
 
 void EB_PlayerInfo::ClearInfo() {
   m_playerNode = nullptr;
+  ShowOffline(false);
   if (m_headIcon) m_headIcon->ResetHeadIconInfo();
   for (const Ref<Text>& label : {m_textUserName, _goldText, _fdAmountText}) SetLabel(label, {});
   // An empty seat has no money to show, so its coin or star would stand there alone.

@@ -1,7 +1,9 @@
 #include "games/match/flow/match_command.h"
 
 #include "games/match/flow/events.h"
+#include "games/match/flow/match_controller.h"
 #include "games/match/flow/match_table.h"
+#include "games/match/hud/hud.h"
 #include "net/login/requests.h"
 
 namespace games::match {
@@ -45,6 +47,19 @@ void MatchCommand::CloseConnect() {
   MatchTable::Instance().GameState = A_GAME_NO;
   AG_LogicCommand::CloseConnect();
   m_reconnect.Stop();
+}
+
+// The server keeps the seat of a player whose link drops until the player comes back or the match is forfeit.
+void MatchCommand::OtherPlayerDisconnect(int localSeat) {
+  Log::Info("The player at local seat {} has dropped out", localSeat);
+  if (const MatchController* controller = MatchController::Instance(); controller && controller->m_gameMainUI)
+    controller->m_gameMainUI->SetPlayerOffline(localSeat, true);
+}
+
+void MatchCommand::OtherPlayerAgainBack(int localSeat) {
+  Log::Info("The player at local seat {} is back", localSeat);
+  if (const MatchController* controller = MatchController::Instance(); controller && controller->m_gameMainUI)
+    controller->m_gameMainUI->SetPlayerOffline(localSeat, false);
 }
 
 void MatchCommand::TryConnet() {

@@ -14,6 +14,8 @@ class MatchCommand : public AG_LogicCommand {
   void CloseConnect() override;
 
  private:
+  void OtherPlayerDisconnect(int localSeat) override;
+  void OtherPlayerAgainBack(int localSeat) override;
   void TryConnet();
 
   Job m_reconnect;

@@ -85,6 +85,10 @@ void Hud::ShowShootController(bool show) {
 
 void Hud::ShowMainMenu(bool show) { SetShown(m_goMenuLayer, show); }
 
+void Hud::SetPlayerOffline(int localSeat, bool offline) {
+  if (const Ref<SeatView> seat = Seat(localSeat)) seat->ShowOffline(offline);
+}
+
 Ref<SeatView> Hud::Seat(int localSeat) const {
   return localSeat == kOtherSeat || localSeat == kOwnSeat ? m_playerInfo[localSeat] : nullptr;
 }

@@ -40,6 +40,8 @@ class Hud : public Component {
   int GetLeftSendTime() const { return m_playerTimer ? m_playerTimer->GetLeftTime() : 0; }
 
   virtual void SetNetTimeDelay(int64_t milliseconds) = 0;
+  /// On the seat's frame, until the player comes back.
+  void SetPlayerOffline(int localSeat, bool offline);
 
   void OnClick_MainMenu();
   void OnClick_Quit();

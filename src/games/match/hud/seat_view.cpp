@@ -13,6 +13,8 @@ void SeatView::OnCreate() {
   SetLabel(m_textUserName, {});
   m_headIcon = AddTo<HeadIcon>(PartOf(*this, "HeadIcon_Mask"));
   SetClick(PartOf(*this, "BtnHeadIcon"), this, &SeatView::OnClick_HeadIcon);
+  m_goOffline = GetObject().Find("Offline");
+  ShowOffline(false);
   for (size_t i = 0; i < m_ballNodes.size(); ++i) {
     const Ref<SceneObject> slot = PartOf(*this, Format("Balls/Ball_{0}", i + 1));
     if (!slot) continue;
@@ -30,7 +32,10 @@ bool SeatView::TakePlayer(int localSeat) {
 void SeatView::RefreshInfo(const MatchPlayer& player) {
   SetLabel(m_textUserName, CommonMethod::GetHideNickName(player.szNickName));
   if (m_headIcon) m_headIcon->SetHeadIconInfo(player.iUserID, player.szShowUrl);
+  ShowOffline(player.isOffline);
 }
+
+void SeatView::ShowOffline(bool offline) { SetShown(m_goOffline, offline); }
 
 void SeatView::OnClick_HeadIcon() {
   MatchController* controller = MatchController::Instance();

@@ -17,6 +17,9 @@ class SeatView : public Component {
   virtual void RefreshBallInfo() = 0;
   virtual void RefreshInfo(const MatchPlayer& player);
 
+  /// Marks the avatar while the player's link is down.
+  void ShowOffline(bool offline);
+
   void HideBall(int index);
   void ClearAllBallInfo();
   /// In the world.
@@ -37,6 +40,7 @@ class SeatView : public Component {
   Ref<HeadIcon> m_headIcon;
 
  private:
+  Ref<SceneObject> m_goOffline;
   Ref<Image> BallAt(int index) const;
 
   std::vector<Ref<Image>> m_ballNodes;
