@@ -2,6 +2,7 @@
 
 #include "lua/behaviours/lua_behaviour.h"
 #include "lua/bridge/event_handle.h"
+#include "lua/bridge/host_array.h"
 #include "lua/classes/class_lua_global.h"
 #include "lua/library/library.h"
 #include "lua/library/mono_extension.h"
@@ -13,6 +14,7 @@ void RegisterLuaTypes() {
   RegisterMathLibrary();
   RegisterSystemLibrary();
   Register<EventHandle>("Event");
+  Register<HostArray>("HostArray");
   Register<MonoExtension>("MonoExtension");
   AddExtensionClass("MonoExtension");
 

@@ -1,4 +1,5 @@
 #include "lua/behaviours/lua_behaviour.h"
+#include "lua/bridge/host_array.h"
 #include "lua/classes/class_lua_global.h"
 #include "lua/classes/class_lua_lexer.h"
 #include "lua/classes/class_lua_linker.h"
@@ -111,7 +112,10 @@ TEST_F(LuaClasses, ABehaviourGetsItsEventsByName) {
 }
 
 TEST_F(LuaClasses, ParametersBecomeFieldsAndBehavioursTheirInstances) {
-  Load("---@class Holder\nHolder = {}");
+  Load(
+      "---@class Holder\nHolder = {}\n"
+      "function Holder:Read() self.list[1] = 'b' return self.list[0] .. self.list[1] .. self.list.Length .. #self.list "
+      "end");
   const auto holder = BuildScripted(R"({"LuaBehaviour": {"LuaCode": "Holder", "mLuaParams": [
       {"name": "zero", "mTypeName": "System.Int32"}, {"name": "unset", "mTypeName": "Thing"}, {"name": "off", "boolVal": -1},
       {"name": "peer", "orbelObj": "Peer:LuaBehaviour"}, {"name": "list", "arrObj": [{"String": "a"}, {"orbelObj": "Peer"}]}]},
@@ -123,7 +127,11 @@ TEST_F(LuaClasses, ParametersBecomeFieldsAndBehavioursTheirInstances) {
   EXPECT_TRUE(instance->Get("unset").IsNil());
   EXPECT_EQ(instance->Get("off"), Value(false));
   EXPECT_EQ(instance->Get("peer"), ToValue(holder->At<LuaBehaviour>("Peer")->GetLuaInstance()));
-  EXPECT_EQ(instance->GetAs<ValueList>("list"), (ValueList{"a", ToValue(holder->At("Peer"))}));
+  const auto* list = dynamic_cast<const HostArray*>(instance->Get("list").GetObject());
+  ASSERT_TRUE(list) << "an array parameter reaches the script as a host array, not a table";
+  EXPECT_EQ(list->Items(), (ValueList{"a", ToValue(holder->At("Peer"))}));
+  EXPECT_EQ(holder->Get<LuaBehaviour>()->CallLua("Read"), Value("ab22"));
+  EXPECT_EQ(list->At(1), Value("b"));
 }
 
 TEST_F(LuaClasses, AMissingFunctionStaysMissingAndAFailingOneKeepsItsInstance) {

@@ -1,6 +1,7 @@
 // How scripts see registered classes and their objects: the one binding that serves them all.
 
 #include "lua/bridge/event_handle.h"
+#include "lua/bridge/host_array.h"
 #include "lua/bridge/stack.h"
 
 namespace lua {
@@ -124,7 +125,17 @@ void Assign(lua_State* thread, const TypeInfo& type, const FieldInfo* field, Obj
   field->set(self, Read(thread, 3, *field->shape));
 }
 
+/// The array for a numeric key; throws for any other object.
+HostArray* IndexedArray(lua_State* thread) {
+  if (lua_type(thread, 2) != LUA_TNUMBER) return nullptr;
+  Object& object = LivingObject(thread, "An index");
+  auto* array = dynamic_cast<HostArray*>(&object);
+  if (!array) throw TypeError("{} cannot be indexed by a number", TypeOf(object).name);
+  return array;
+}
+
 int IndexObject(lua_State* thread) {
+  if (const HostArray* array = IndexedArray(thread)) return Push(thread, array->At(luaL_checkinteger(thread, 2))), 1;
   const std::string_view name = TextAt(thread, 2);
   // The one thing that a destroyed object still answers.
   if (name == "IsDestroy" && !ObjectAt(thread, 1)->GetObject()) return lua_pushboolean(thread, true), 1;
@@ -142,11 +153,23 @@ int IndexObject(lua_State* thread) {
 }
 
 int AssignObject(lua_State* thread) {
+  if (HostArray* array = IndexedArray(thread)) {
+    array->Set(luaL_checkinteger(thread, 2), Read(thread, 3, Shape()));
+    return 0;
+  }
   Object& object = LivingObject(thread, TextAt(thread, 2));
   const TypeInfo& type = TypeOf(object);
   const bool isField = PushMember(thread, type, object) == LUA_TLIGHTUSERDATA;
   Assign(thread, type, isField ? static_cast<const FieldInfo*>(lua_touserdata(thread, -1)) : nullptr, &object);
   return 0;
+}
+
+int MeasureObject(lua_State* thread) {
+  Object& object = LivingObject(thread, "#");
+  const auto* array = dynamic_cast<const HostArray*>(&object);
+  if (!array) throw TypeError("{} has no length", TypeOf(object).name);
+  lua_pushinteger(thread, array->Length());
+  return 1;
 }
 
 int NameObject(lua_State* thread) {
@@ -220,6 +243,7 @@ void OpenObjects(lua_State* thread) {
   AddMetatable(thread, kObjectKind,
                {{"__index", Wrapped<IndexObject>},
                 {"__newindex", Wrapped<AssignObject>},
+                {"__len", Wrapped<MeasureObject>},
                 {"__tostring", Wrapped<NameObject>},
                 {"__gc", CollectObject}});
   AddMetatable(thread, kClassKind,

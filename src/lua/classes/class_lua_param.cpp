@@ -1,5 +1,7 @@
 #include "lua/classes/class_lua_param.h"
 
+#include "lua/bridge/host_array.h"
+
 #include "engine/core/text/strings.h"
 #include "lua/behaviours/class_behaviour.h"
 
@@ -118,7 +120,7 @@ Value ClassLuaParam::CastAs(ParamKind type) const {
     case ParamKind::Array: {
       ValueList items;
       for (const ClassLuaParam& item : arrObj) items.push_back(item.Cast());
-      return items.empty() ? Value() : Value(std::move(items));
+      return items.empty() ? Value() : ToValue(std::make_shared<HostArray>(std::move(items)));
     }
     default:
       return TryCast();
