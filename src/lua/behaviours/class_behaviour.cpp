@@ -1,5 +1,7 @@
 #include "lua/behaviours/class_behaviour.h"
 
+#include "engine/core/afterwards.h"
+
 #include "engine/core/text/strings.h"
 #include "lua/classes/class_lua_lexer.h"
 
@@ -48,10 +50,12 @@ void ClassBehaviour::AddLuaScript(const std::string& script) {
 void ClassBehaviour::DestroyEnv() {
   const auto env = mEnv;
   if (!env || std::exchange(mEnding, true)) return;
-  Guarded("a Lua OnDestroy", [&] { env->CallLuaFun("OnDestroy"); });
-  env->Dispose();
-  if (mEnv == env) mEnv = nullptr;
-  mEnding = false;
+  AfterwardsToo([&] { env->CallLuaFun("OnDestroy"); },
+                [&] {
+                  env->Dispose();
+                  if (mEnv == env) mEnv = nullptr;
+                  mEnding = false;
+                });
 }
 
 Value ClassBehaviour::CallLuaFun(std::string_view funName, Arguments args) {

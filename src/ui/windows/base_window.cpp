@@ -1,6 +1,7 @@
 #include "ui/windows/base_window.h"
 
 #include "engine/canvas/controls/control.h"
+#include "engine/core/afterwards.h"
 #include "framework/resources/asset_util.h"
 #include "framework/settings/quality_factory.h"
 #include "media/sound/sound_manager.h"
@@ -36,10 +37,12 @@ Ref<T> BuildBehind(const std::string& address, SceneObject& window) {
 void BaseWindow::OnCreate() {
   if (enterTween) enterTween->id = "enterTween";
   if (hideTween) hideTween->id = "hideTween";
-  // A window whose script is at fault must still be sorted, or it would upset the order of all.
-  Guarded("a window's Awake", [&] { LuaBehaviour::OnCreate(); });
-  mWindowRootSorter = GetObject().GetOrAdd<WindowChildSorter>();
-  mWindowRootSorter->LoadOrderables();
+  // A window whose script is at fault must still be sorted, or it would upset the order of all; the error goes on.
+  AfterwardsToo([&] { LuaBehaviour::OnCreate(); },
+                [&] {
+                  mWindowRootSorter = GetObject().GetOrAdd<WindowChildSorter>();
+                  mWindowRootSorter->LoadOrderables();
+                });
 }
 
 void BaseWindow::OnEnable() {
@@ -65,7 +68,7 @@ void BaseWindow::Show() {
   const Ref<WindowManager> manager = WindowManager::Get();
   if (!hideLobby || manager->isBlur) {
     manager->PushWindow(this);
-    Guarded("a window's OnAfterPushWindow", [&] { OnAfterPushWindow(); });
+    OnAfterPushWindow();
   }
 
   if (animBG && animBG->FindClip()) animBG->Play();
@@ -75,7 +78,7 @@ void BaseWindow::Show() {
     enterTween->RestartAllAlike();
   }
   if (useShowAudio) SoundManager::PlayIfPresent(useOtherShowAudio ? otherShowAudio : WindowCommons::Get().showAudio);
-  Guarded("a window's OnShow", [&] { OnShow(); });
+  OnShow();
 
   if (!hideLobby || !mIsShowing) return;
   if (manager->isBlur) {
@@ -100,12 +103,15 @@ void BaseWindow::Hide() {
 
 void BaseWindow::HideWindow() {
   m_leaving = false;
-  Guarded("a window's BeforeHide", [&] { BeforeHide(); });
-  WindowManager::Get()->PopWindow(this);
-  GetObject().SetActive(false);
-  if (useHideAudio) SoundManager::PlayIfPresent(useOtherHideAudio ? otherHideAudio : WindowCommons::Get().hideAudio);
-  Guarded("a window's OnHide", [&] { OnHide(); });
-  mIsHiding = m_leaving;  // OnHide may have shown it and begun to hide it again.
+  // A script's error goes on to the caller, but only once the window is out of the stack: else it could never hide.
+  AfterwardsToo([&] { BeforeHide(); },
+                [&] {
+                  WindowManager::Get()->PopWindow(this);
+                  GetObject().SetActive(false);
+                  if (useHideAudio)
+                    SoundManager::PlayIfPresent(useOtherHideAudio ? otherHideAudio : WindowCommons::Get().hideAudio);
+                });
+  AfterwardsToo([&] { OnHide(); }, [&] { mIsHiding = m_leaving; });  // OnHide may have shown it and hidden it again.
 }
 
 void BaseWindow::DeactivateUnlessShowing() {

@@ -84,12 +84,35 @@ TEST_F(WindowSystem, ErrorsLeaveNothingBlockedOrWaiting) {
   EXPECT_THAT(TakeLogged(LogLevel::Exception), testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("broken"))));
   EXPECT_FALSE(Windows().IsActiveWindow("LowWindow") || Windows().IsActiveWindow("HighWindow"));
 
+  // Each error reaches the caller, and the window has still done its own part of the step.
   const auto window = Probe("NormalWindow");
-  Lua("function OnBeforeHide() error('broken') end");
+  for (const char* step : {"OnAfterPushWindow", "OnShow"}) {
+    Lua(fmt::format("function On{}() error('broken') end", step));
+    EXPECT_THROW(window->Show(), lua::LuaError) << step;
+    EXPECT_TRUE(window->IsActive() && window->IsShowing()) << step;
+    EXPECT_EQ(Windows().GetActiveWindows().back(), window) << step;
+    Lua(fmt::format("On{} = nil", step));
+    window->Hide();
+  }
+  for (const char* step : {"BeforeHide", "OnHide"}) {
+    window->Show();
+    Lua(fmt::format("function On{}() error('broken') end", step));
+    EXPECT_THROW(window->Hide(), lua::LuaError) << step;
+    EXPECT_FALSE(window->IsActive()) << step;
+    EXPECT_FALSE(std::ranges::count(Windows().GetActiveWindows(), window)) << step;
+    Lua(fmt::format("On{} = nil", step));
+  }
   window->Show();
+  EXPECT_TRUE(window->IsActive()) << "a failed hide left it unable to show";
+  EXPECT_THAT(TakeLogged(LogLevel::Exception), testing::IsEmpty());
+
+  lua::ClassLuaGlobal::Get()->LoadClass(
+      "---@class Faulty\nFaulty = {} function Faulty:OnDestroy() error('broken') end");
+  window->AttachLuaClass("Faulty");
+  EXPECT_THROW(window->AttachLuaClass("Probe"), lua::LuaError);
+  window->AttachLuaClass("Probe");
   window->Hide();
-  EXPECT_FALSE(window->IsActive());
-  EXPECT_EQ(TakeLogged(LogLevel::Exception).size(), 1u);
+  EXPECT_THAT(TakeSteps(), HasSubstr("BeforeHide")) << "the failing instance was not replaced";
 
   Lua("function OnBeforeShow() error('broken') end");
   const auto fresh = Windows().GetLoader()->LoadWindowSync("Default", "UIWindow/BlockingWindow");
