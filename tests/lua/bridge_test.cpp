@@ -1,3 +1,4 @@
+#include "engine/scene/layers.h"
 #include "lua/bridge/lua_state.h"
 #include "tests/packing/content_test.h"
 
@@ -136,6 +137,19 @@ TEST_F(Bridge, WhatAClosedStateLeftBehindDoesNothing) {
   RunFrames(2);
   EXPECT_TRUE(globals->Get("print").IsNil());
   EXPECT_EQ(deck.use_count(), 1);
+}
+
+TEST_F(Bridge, ALayerMaskHasTheBitOfTheNamedLayer) {
+  Layers::SetName(8, "Table");
+  Layers::SetName(21, "Table");  // A name belongs to one layer at a time.
+  Layers::SetName(8, "Felt");
+  const std::pair<const char*, int64_t> cases[] = {
+      {"Default", 1}, {"UI", 32}, {"Felt", 256}, {"Table", 1 << 21}, {"Nothing", INT32_MIN}, {"", INT32_MIN}};
+  for (const auto& [name, mask] : cases) {
+    EXPECT_EQ(Run(fmt::format("return MonoExtension.NameToLayerMask('{}')", name)), Value(mask)) << name;
+  }
+  EXPECT_EQ(Layers::LayerToName(8), "Felt");
+  EXPECT_THROW(Layers::SetName(32, "Beyond"), Error);
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "lua/library/mono_extension.h"
 
 #include "engine/core/text/strings.h"
+#include "engine/scene/layers.h"
 
 namespace lua {
 
 int32_t MonoExtension::NameToLayerMask(std::string_view name) {
-  // The layers that the default content gives a meaning.
-  constexpr std::pair<std::string_view, int> kLayers[] = {{"Default", 0}, {"UI", 5}};
-  const auto* found = std::ranges::find(kLayers, name, [](const auto& layer) { return layer.first; });
-  return static_cast<int32_t>(1u << (found == std::end(kLayers) ? 31 : found->second));
+  // A name that no layer has is layer -1, whose low five bits make 31.
+  return static_cast<int32_t>(1u << (static_cast<unsigned>(Layers::NameToLayer(name)) & 31u));
 }
 
 WebQuery MonoExtension::GetAntiCacheRequest(std::string_view url, int timeout) {
