@@ -121,7 +121,14 @@ void BaseWindow::DeactivateUnlessShowing() {
 bool BaseWindow::PlayClip(std::shared_ptr<Clip> clip) {
   if (!clip) clip = AssetUtil::LoadAssetAA<Clip>("AnimationClip/eff_UI_cx");
   if (!clip) return false;
-  const Ref<ClipPlayer> player = GetObject().GetOrAdd<ClipPlayer>();
+  Ref<ClipPlayer> player = GetObject().Get<ClipPlayer>();
+  if (!player) {
+    player = GetObject().Add<ClipPlayer>();
+    m_addedPlayer = player;
+  }
+  // A template's player plays its default clip whenever the window is shown. One that the window added has no default
+  // of its own: its first clip is just the first that the window played, perhaps the exit clip, so it plays nothing.
+  if (player != m_addedPlayer) player->playOnEnable = true;
   if (!player->FindClip(clip->name)) player->clips.push_back(clip);
   return player->IsRunning() && player->Play(clip->name);
 }

@@ -101,9 +101,10 @@ class BaseWindow : public lua::LuaBehaviour {
 
   bool mIsShowing = false;
   bool mIsHiding = false;
-  bool m_leaving = false;     ///< Hiding, and HideWindow has not begun: an exit animation is running.
-  bool mIsBlur = false;       ///< It owns the manager's blurred copy.
-  bool mIsBlockOpen = false;  ///< The copy has another window's background in it, so its own stays off.
+  Ref<ClipPlayer> m_addedPlayer;  ///< The clip player, when the window added it itself.
+  bool m_leaving = false;         ///< Hiding, and HideWindow has not begun: an exit animation is running.
+  bool mIsBlur = false;           ///< It owns the manager's blurred copy.
+  bool mIsBlockOpen = false;      ///< The copy has another window's background in it, so its own stays off.
   /// By these a step that calls out, or waits, can tell that it has been overtaken.
   uint32_t m_showCount = 0, m_hideCount = 0;
 };

@@ -1,6 +1,8 @@
 #include "tests/ui/gallery_test.h"
 #include "ui/widgets/animation/bezier.h"
+#include "ui/widgets/animation/clip_helpers.h"
 #include "ui/widgets/animation/spine_util.h"
+#include "ui/widgets/controls/pointer_bridges.h"
 #include "ui/widgets/effects/combine_meshes.h"
 #include "ui/widgets/effects/in_window.h"
 #include "ui/widgets/graphics/text_spacing.h"
@@ -122,6 +124,58 @@ TEST_F(Widgets, ACurveEndsOnItsEndCanBePlayedFromItsCallbackAndStopsWithItsObjec
   EXPECT_TRUE(curve->IsPlaying());
   object->SetActive(false);
   EXPECT_FALSE(curve->IsPlaying());
+}
+
+TEST_F(Widgets, ATriggerListenerKeepsTheStatesItReportsWithItsObject) {
+  const Target object = Build(R"({"Image": {}, "Button": {}, "UIEventTriggerListener": {}})");
+  const auto listener = object->Get<UIEventTriggerListener>();
+  EXPECT_EQ(listener->m_selectable, object->Get<Control>());
+  std::vector<std::string> heard;
+  const auto note = [&](std::string what) {
+    return [&heard, what](SceneObject& from, bool state) {
+      heard.push_back(fmt::format("{}{}{}", from.Name(), what, state));
+    };
+  };
+  listener->onHover = note(" hover ");
+  listener->onPress = note(" press ");
+  const auto send = [&](PointerAction action) {
+    PointerEvent event;
+    event.action = action;
+    listener->OnPointer(event);
+  };
+
+  send(PointerAction::Enter);
+  send(PointerAction::Down);
+  EXPECT_TRUE(listener->m_bHover && listener->m_bPressed);
+  listener->m_selectable->SetInteractable(false);
+  send(PointerAction::Up);
+  send(PointerAction::Enter);
+  EXPECT_FALSE(listener->m_bHover || listener->m_bPressed) << "a control that cannot be used is not hovered";
+  listener->SetEnabled(false);
+  listener->m_selectable->SetInteractable(true);
+  send(PointerAction::Enter);
+  EXPECT_FALSE(listener->m_bHover) << "a disabled listener keeps its states";
+  EXPECT_THAT(heard, ElementsAre("test hover true", "test press true", "test press false", "test hover false"));
+}
+
+TEST_F(Widgets, AnAnimatorEventHandleWorksOnTheClipsItFoundWhenItWasMade) {
+  const auto first = Clip::Parse("First", R"({"length": 3, "tracks": {}})");
+  const auto late = Clip::Parse("Late", R"({"length": 2, "tracks": {}})");
+  const Target object = Build(R"({"ClipPlayer": {"clips": ["First"]}, "AnimatorEventHandle": {"mAni": "."}})",
+                              [&](const std::string&, const std::type_info&) { return first; });
+  const auto player = object->Get<ClipPlayer>();
+  const auto handle = object->Get<AnimatorEventHandle>();
+  player->clips.push_back(late);
+  handle->RegisterAnimationEvent("Late", "OnLate", 1, "");
+  EXPECT_TRUE(late->events.empty()) << "a clip added later is not the handle's";
+  handle->RegisterAnimationEvent("First", "OnEnd", 0, "p");
+  ASSERT_EQ(first->events.size(), 1u);
+  EXPECT_EQ(first->events[0].time, 3);
+
+  late->events.push_back({0.5f, "Other", {}});
+  object->DestroyNow();
+  EXPECT_TRUE(first->events.empty());
+  EXPECT_EQ(late->events.size(), 1u) << "only its own clips lose their events";
 }
 
 TEST_F(Widgets, SpacingKeepsEachLineAligned) {

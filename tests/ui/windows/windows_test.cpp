@@ -189,6 +189,23 @@ TEST_F(WindowSystem, ScriptsChangeTweensAndClipStates) {
   EXPECT_FALSE(UIMonoExtension::GetAnimationState(*player, ""));
 }
 
+TEST_F(WindowSystem, ATemplatesClipPlayerPlaysItsDefaultClipWheneverTheWindowIsShown) {
+  const Ref<BaseWindow> own = Windows().GetWindowSync("UIWindow/LowWindow");
+  const auto player = own->GetObject().Add<ClipPlayer>();
+  player->clips.push_back(Clip::Parse("Glow", R"({"length": 1, "tracks": {}})"));
+  const Ref<BaseWindow> plain = Windows().GetWindowSync("UIWindow/HighWindow");
+  std::vector<std::string> played;
+  for (const Ref<BaseWindow>& window : {own, plain}) {
+    window->Show();
+    window->Hide();
+    RunFor(1);
+    window->GetObject().SetActive(true);
+    const auto& current = window->Get<ClipPlayer>()->Current();
+    played.push_back(current ? current->name : "nothing");
+  }
+  EXPECT_THAT(played, ElementsAre("Glow", "nothing")) << "the player that the window added has no default clip";
+}
+
 class MessageBoxes : public GalleryTest {
  protected:
   void SetUp() override {

@@ -45,6 +45,16 @@ void AnimationEventTrigger::Describe(Type<AnimationEventTrigger>& type) {
       .Method("OnAnimEventTrigger", &Self::OnAnimEventTrigger);
 }
 
+void AnimatorEventHandle::OnCreate() {
+  if (mAni) mAnimationClip = mAni->clips;
+}
+
+std::shared_ptr<Clip> AnimatorEventHandle::GetAniClipByName(const std::string& name) const {
+  if (!mAni) return nullptr;
+  const auto found = std::ranges::find_if(mAnimationClip, [&](const auto& clip) { return clip && clip->name == name; });
+  return found == mAnimationClip.end() ? nullptr : *found;
+}
+
 void AnimatorEventHandle::RegisterAnimationEvent(const std::string& name, const std::string& luaFunName, float time,
                                                  const std::string& stringParameter) {
   const auto clip = GetAniClipByName(name);
@@ -62,7 +72,7 @@ void AnimatorEventHandle::OnAniEvent(const std::string& eventInfoKey) {
 }
 
 void AnimatorEventHandle::OnDestroy() {
-  if (mAni) RemoveEvents(mAni->clips);
+  if (mAni) RemoveEvents(mAnimationClip);
 }
 
 void AnimatorEventHandle::Describe(Type<AnimatorEventHandle>& type) {

@@ -35,12 +35,12 @@ class AnimatorEventHandle : public Component {
  public:
   Ref<lua::LuaBehaviour> mLua;
   Ref<ClipPlayer> mAni;
+  Clips mAnimationClip;  ///< Those of `mAni` when the component was created.
 
   void RegisterAnimationEvent(const std::string& name, const std::string& luaFunName, float time,
                               const std::string& stringParameter);
-  std::shared_ptr<Clip> GetAniClipByName(const std::string& name) const {
-    return mAni && !name.empty() ? mAni->FindClip(name) : nullptr;
-  }
+  /// The first of `mAnimationClip` by that name.
+  std::shared_ptr<Clip> GetAniClipByName(const std::string& name) const;
   void OnAniEvent(const std::string& eventInfoKey);
 
   static void Describe(Type<AnimatorEventHandle>& type);
@@ -50,6 +50,7 @@ class AnimatorEventHandle : public Component {
     std::string luaFuncName, param;
   };
 
+  void OnCreate() override;
   void OnDestroy() override;
 
   std::map<std::string, AnitorCallLuaEventInfo> mEventParamDic;

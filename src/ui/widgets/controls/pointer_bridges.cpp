@@ -86,10 +86,11 @@ void Hoverable::Describe(Type<Hoverable>& type) {
       .Event("onExit", &Hoverable::onExit);
 }
 
-bool UIEventTriggerListener::interactable() const {
-  const Ref<Control> control = GetObject().Get<Control>();
-  return !control || control->IsInteractable();
+void UIEventTriggerListener::OnCreate() {
+  if (!m_selectable) m_selectable = GetObject().Get<Control>();
 }
+
+bool UIEventTriggerListener::interactable() const { return !m_selectable || m_selectable->IsInteractable(); }
 
 void UIEventTriggerListener::Clear() {
   for (const Slot& slot : kSlots) this->*slot.handler = nullptr;
@@ -105,13 +106,15 @@ void UIEventTriggerListener::OnPointer(PointerEvent& event) {
   if (const Handler handler = this->*slot.handler) handler(GetObject(), event);
   if (!IsAlive()) return;
   if (const auto handler = onClick; handler && action == Click) handler(GetObject());
-  if (action == Enter || action == Exit) OnHover(action == Enter && interactable());
-  if (action == Down || action == Up) OnPress(action == Down && interactable());
-  if (action == Select || action == Deselect) OnSelect(action == Select && interactable());
+  if (action == Enter || action == Exit) OnHover(GetObject(), action == Enter && interactable());
+  if (action == Down || action == Up) OnPress(GetObject(), action == Down && interactable());
+  if (action == Select || action == Deselect) OnSelect(GetObject(), action == Select && interactable());
 }
 
-void UIEventTriggerListener::Report(StateHandler handler, bool state) {
-  if (handler && IsEnabled()) handler(GetObject(), state);
+void UIEventTriggerListener::Report(bool& kept, StateHandler handler, bool state) {
+  if (!IsEnabled()) return;
+  kept = state;
+  if (handler) handler(GetObject(), state);
 }
 
 void UIEventTriggerListener::Describe(Type<UIEventTriggerListener>& type) {
@@ -120,6 +123,10 @@ void UIEventTriggerListener::Describe(Type<UIEventTriggerListener>& type) {
       .Field("onHover", &Listener::onHover)
       .Field("onPress", &Listener::onPress)
       .Field("onSelect", &Listener::onSelect)
+      .Field("m_selectable", &Listener::m_selectable)
+      .Field("m_bHover", &Listener::m_bHover)
+      .Field("m_bPressed", &Listener::m_bPressed)
+      .Field("m_bSelected", &Listener::m_bSelected)
       .Property("interactable", &Listener::interactable)
       .Method("Clear", &Listener::Clear)
       .Static("Get", &Listener::Get);

@@ -66,13 +66,19 @@ class UIEventTriggerListener : public Component, public PointerHandler {
   std::function<void(SceneObject&)> onClick;
   StateHandler onHover, onPress, onSelect;
 
-  /// That of the control on its object, if there is one.
+  /// The control on its own object, taken when it is created if none was set.
+  Ref<Control> m_selectable;
+  bool m_bHover = false, m_bPressed = false, m_bSelected = false;  ///< As last reported.
+
+  /// That of `m_selectable`; true without one.
   bool interactable() const;
   void Clear();
 
-  virtual void OnHover(bool hovered) { Report(onHover, hovered); }
-  virtual void OnPress(bool pressed) { Report(onPress, pressed); }
-  virtual void OnSelect(bool selected) { Report(onSelect, selected); }
+  /// Each does nothing while the listener is disabled; else notes the state and reports it with the listener's own
+  /// object.
+  virtual void OnHover(SceneObject&, bool hovered) { Report(m_bHover, onHover, hovered); }
+  virtual void OnPress(SceneObject&, bool pressed) { Report(m_bPressed, onPress, pressed); }
+  virtual void OnSelect(SceneObject&, bool selected) { Report(m_bSelected, onSelect, selected); }
 
   bool Takes(PointerAction) const override { return true; }
   void OnPointer(PointerEvent& event) override;
@@ -80,7 +86,8 @@ class UIEventTriggerListener : public Component, public PointerHandler {
   static void Describe(Type<UIEventTriggerListener>& type);
 
  private:
-  void Report(StateHandler handler, bool state);
+  void OnCreate() override;
+  void Report(bool& kept, StateHandler handler, bool state);
 };
 
 }  // namespace ui
