@@ -5,6 +5,7 @@
 #include "ui/widgets/controls/pointer_bridges.h"
 #include "ui/widgets/effects/combine_meshes.h"
 #include "ui/widgets/effects/in_window.h"
+#include "ui/widgets/graphics/shapes.h"
 #include "ui/widgets/graphics/text_spacing.h"
 
 namespace ui {
@@ -101,6 +102,38 @@ TEST_F(WidgetPages, DrawablesAreRaisedClippedAndShareAStencilCopy) {
               100 * Windows().uiBaseCanvas->GetObject().LocalScale().x, 0.01f);
 }
 
+TEST_F(WidgetPages, ClippedRenderersRegisterWithTheirMaskWhichTellsThemOnlyOfChanges) {
+  const Target root = Build(R"({"Canvas": {}, "children": [
+    {"name": "Outer", "RectTransform": {"size": [400, 300]}, "RectMask": {}, "children": [
+      {"name": "Inner", "RectTransform": {"size": [200, 100]}, "RectMask": {}, "children": [
+        {"name": "C", "Model": {"material": {}}, "ClippableRenderers": {"renderers": ["."]}}]}]}]})");
+  const auto outer = root->At<RectMask>("Outer"), inner = root->At<RectMask>("Outer/Inner");
+  const auto renderer = root->At<Drawable>("Outer/Inner/C");
+  const float scale = Windows().uiBaseCanvas->GetObject().LocalScale().x;
+  const auto told = [&] {
+    const auto material = renderer->SharedMaterial();
+    const float width = material->values.Get<Vec4>("_ClipRect").z / scale;
+    material->values.Set("_ClipRect", Vec4(0));
+    return std::lround(width);
+  };
+  RunFrame();
+  EXPECT_EQ(inner->ClippableCount(), 1u);
+  EXPECT_EQ(outer->ClippableCount(), 0u) << "only the nearest mask clips it";
+  EXPECT_EQ(told(), 100);
+  RunFrames(2);
+  EXPECT_EQ(told(), 0) << "an unchanged rectangle is not told again";
+  inner->Frame().SetSize({300, 100});
+  RunFrame();
+  EXPECT_EQ(told(), 150);
+
+  inner->SetEnabled(false);
+  RunFrame();
+  EXPECT_EQ(outer->ClippableCount(), 1u) << "a disabled mask hands its clippables on";
+  EXPECT_EQ(told(), 200);
+  root->At<ClippableRenderers>("Outer/Inner/C")->SetEnabled(false);
+  EXPECT_EQ(outer->ClippableCount(), 0u);
+}
+
 class Widgets : public support::ContentTest {
  protected:
   static Value Lua(const std::string& source) { return lua::ClassLuaGlobal::Get()->ExecuteString(source); }
@@ -176,6 +209,27 @@ TEST_F(Widgets, AnAnimatorEventHandleWorksOnTheClipsItFoundWhenItWasMade) {
   object->DestroyNow();
   EXPECT_TRUE(first->events.empty());
   EXPECT_EQ(late->events.size(), 1u) << "only its own clips lose their events";
+}
+
+TEST_F(Widgets, ACircleIsMadeAgainOnlyForAnotherRadiusOrNumberOfSegments) {
+  const auto circle = Build(R"({"CircleUI": {}})")->Get<CircleUI>();
+  circle->Mesh(1);
+  const auto made = circle->GeneratedMesh();
+  circle->SetColor(kBlack);
+  circle->Mesh(2);
+  EXPECT_EQ(circle->GeneratedMesh(), made);
+
+  circle->SetSegments(3);
+  const auto& mesh = *circle->Mesh(2);
+  EXPECT_NE(circle->GeneratedMesh(), made);
+  const float c = 100 * std::cos(2 * kPi / 3), s = 100 * std::sin(2 * kPi / 3);
+  const Vec2 expected[] = {{0, 0}, {100, 0}, {c, -s}, {c, s}};
+  ASSERT_EQ(mesh.vertices.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_NEAR(glm::distance(Vec2(mesh.vertices[i].position), expected[i]), 0, 1e-3f) << i;
+  }
+  EXPECT_THAT(mesh.indices, ElementsAre(0, 1, 2, 0, 2, 3, 0, 3, 1));
+  EXPECT_EQ(mesh.vertices[1].color, kWhitePixel) << "the graphic's colour does not tint it";
 }
 
 TEST_F(Widgets, SpacingKeepsEachLineAligned) {

@@ -41,21 +41,17 @@ void UDepth::OnFirstFrame() {
   RaiseAll<WorldParticles>(GetObject(), &Drawable::sortingOrder, sortingOrder);
 }
 
-void ClippableRenderers::RecalculateClipping() {
-  mask = nullptr;
-  for (Ref<SceneObject> above = GetObject().Parent(); clippable && IsEnabled() && above && !mask;
-       above = above->Parent()) {
-    if (const auto found = above->Get<RectMask>(); found && found->IsEnabled()) mask = found;
-  }
+void ClippableRenderers::RecalculateClipping() { Register(clippable && IsRunning()); }
+
+void ClippableRenderers::Register(bool clipped) {
+  const Ref<RectMask> found = clipped ? RectMask::For(GetObject()) : nullptr;
+  if (mask && (mask != found || !found->IsRunning())) mask->RemoveClippable(*this);
+  if (found && found->IsRunning()) found->AddClippable(*this, *this);
+  mask = found;
 }
 
-void ClippableRenderers::OnLateUpdate() {
-  RecalculateClipping();
-  const Ref<Canvas> root = mask ? Canvas::RootOf(GetObject()) : nullptr;
-  if (!root) return;
-  const Rect rect = BoundsOf(mask->Frame().LocalRect(),
-                             glm::inverse(root->GetObject().WorldMatrix()) * mask->GetObject().WorldMatrix());
-  SetClipRect(rect, rect.width > 0 && rect.height > 0);
+void ClippableRenderers::OnDestroy() {
+  if (mask) mask->RemoveClippable(*this);
 }
 
 void ClippableRenderers::SetClipRect(const Rect& rect, bool valid) {
@@ -82,7 +78,9 @@ void ClippableRenderers::Describe(Type<ClippableRenderers>& type) {
       .Field("clippable", &Self::clippable)
       .Field("renderers", &Self::renderers)
       .Method("RecalculateClipping", &Self::RecalculateClipping)
-      .Method("SetClipRect", &Self::SetClipRect);
+      .Method("SetClipRect", &Self::SetClipRect)
+      .Method("Cull", &Self::Cull)
+      .Method("SetClipSoftness", &Self::SetClipSoftness);
 }
 
 void UIChangeEffStencil::OnCreate() {

@@ -20,25 +20,30 @@ class UDepth : public Component {
 };
 
 /// Gives its drawables' materials the rectangle of the mask above it, as "_ClipRect", for their shader to cut to.
-class ClippableRenderers : public Component {
+class ClippableRenderers : public Component, public Clippable {
  public:
   bool clippable = true;
   std::vector<Ref<Drawable>> renderers;
 
-  void RecalculateClipping();
+  void RecalculateClipping() override;
   /// The rectangle is in the space of the root canvas, whose origin must be the world's.
-  void SetClipRect(const Rect& rect, bool valid);
+  void SetClipRect(const Rect& rect, bool valid) override;
+  /// Renderers are not culled by their mask, and have no soft edge.
+  void Cull(const Rect&, bool) override {}
+  void SetClipSoftness(Vec2) override {}
 
   static void Describe(Type<ClippableRenderers>& type);
 
  private:
   void OnEnable() override { RecalculateClipping(); }
-  void OnDisable() override { mask = nullptr; }
+  void OnDisable() override { Register(false); }
+  void OnDestroy() override;
   void OnParentChanged() override { RecalculateClipping(); }
-  void OnLateUpdate() override;
+  /// Leaves its mask, and registers with the one that now clips it, if it is to be clipped.
+  void Register(bool clipped);
   Vec4 WorldRect(const Rect& rect, Vec3 canvasScale) const;
 
-  Ref<RectMask> mask;
+  Ref<RectMask> mask;  ///< The one it is registered with.
 };
 
 struct MaterialRefInfo {

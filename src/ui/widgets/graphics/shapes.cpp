@@ -2,13 +2,23 @@
 
 namespace ui {
 
-void CircleUI::BuildMesh(CanvasMesh& mesh) {
-  mesh.AddVertex({}, {}, kWhite);
-  for (int i = 0; i < Segments; ++i) {
-    const float angle = -2 * kPi * i / Segments;
-    mesh.AddVertex(Radius * Vec2(std::cos(angle), std::sin(angle)), {}, kWhite);
+void CircleUI::BuildMesh(CanvasMesh& target) {
+  if (!mesh || Radius != createRadius || Segments != createSegments) mesh = CreateCircleMesh(Radius, Segments);
+  target.Append(*mesh);
+}
+
+/// White, whatever the graphic's colour.
+std::shared_ptr<const CanvasMesh> CircleUI::CreateCircleMesh(float radius, int segments) {
+  createRadius = radius;
+  createSegments = segments;
+  auto circle = std::make_shared<CanvasMesh>();
+  circle->AddVertex({}, {}, kWhite);
+  for (int i = 0; i < segments; ++i) {
+    const float angle = -2 * kPi * i / segments;
+    circle->AddVertex(radius * Vec2(std::cos(angle), std::sin(angle)), {}, kWhite);
   }
-  for (int i = 1; i <= Segments; ++i) mesh.AddTriangle(0, i, i % Segments + 1);
+  for (int i = 1; i <= segments; ++i) circle->AddTriangle(0, i, i % segments + 1);
+  return circle;
 }
 
 void CircleUI::Describe(Type<CircleUI>& type) {

@@ -11,16 +11,22 @@ class CircleUI : public Graphic {
  public:
   void SetRadius(float radius) { Change(Radius, radius); }
   void SetSegments(int segments) { Change(Segments, Clamp(segments, 0, kMostSegments)); }
+  /// The circle as last made; it is made again only for another radius or number of segments.
+  const std::shared_ptr<const CanvasMesh>& GeneratedMesh() const { return mesh; }
 
   static void Describe(Type<CircleUI>& type);
 
  private:
   static constexpr int kMostSegments = 4096;
 
-  void BuildMesh(CanvasMesh& mesh) override;
+  void BuildMesh(CanvasMesh& target) override;
+  std::shared_ptr<const CanvasMesh> CreateCircleMesh(float radius, int segments);
 
   float Radius = 100;
   int Segments = 10;
+  std::shared_ptr<const CanvasMesh> mesh;
+  float createRadius = 0;
+  int createSegments = 0;
 };
 
 /// Draws nothing, and takes the pointer within a polygon.
