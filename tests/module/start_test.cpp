@@ -99,6 +99,8 @@ TEST_F(StartTest, TheRecordIsAdoptedAndTheGamesContentIsLookedUp) {
   EXPECT_EQ(AgentProfiles::GetAgentID(), 7);
   EXPECT_EQ(ServerProfiles::GetHttpURL(), "http://login");
   EXPECT_EQ(Screen::CurrentOrientation(), Orientation::LandscapeRight);
+  Screen::Turn(Orientation::Portrait);
+  EXPECT_EQ(Screen::CurrentOrientation(), Orientation::LandscapeRight) << "it turns between the landscape sides only";
   EXPECT_NEAR(Scenes::Find("Canvas/bg")->LocalScale().x, 1.154, 0.001);
   EXPECT_TRUE(consoleShown);
   EXPECT_THAT(TakeLogged(LogLevel::Info), testing::Contains(HasSubstr("iServerIP=127.0.0.1\niServerPort=9\n")));

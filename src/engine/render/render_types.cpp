@@ -54,7 +54,8 @@ void RegisterEnums() {
                                             {"PortraitUpsideDown", PortraitUpsideDown},
                                             {"LandscapeLeft", LandscapeLeft},
                                             {"LandscapeRight", LandscapeRight},
-                                            {"Automatic", Automatic}});
+                                            {"Automatic", Automatic},
+                                            {"AutomaticLandscape", AutomaticLandscape}});
   using enum Blend;
   RegisterEnum<Blend>("Blend", {{"opaque", Opaque}, {"alpha", Alpha}, {"add", Add}, {"multiply", Multiply}});
   using enum Camera::Clearing;

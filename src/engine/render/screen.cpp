@@ -12,6 +12,7 @@ struct ScreenState {
   float dpi = 160;
   Orientation landscape = Orientation::LandscapeLeft;
   Orientation portrait = Orientation::Portrait;
+  Orientation allowed = Orientation::Automatic;  ///< One side, or a mode.
   Event<> resized;
 };
 
@@ -36,11 +37,33 @@ void Screen::SetSize(int width, int height) {
 
 Orientation Screen::CurrentOrientation() { return Height() >= Width() ? State().portrait : State().landscape; }
 
+namespace {
+
+bool IsUpright(Orientation side) { return side == Orientation::Portrait || side == Orientation::PortraitUpsideDown; }
+
+/// Turns the screen to a side.
+void Show(Orientation side) {
+  const bool upright = IsUpright(side);
+  (upright ? State().portrait : State().landscape) = side;
+  if (upright != (Screen::Height() >= Screen::Width())) Screen::SetSize(Screen::Height(), Screen::Width());
+}
+
+}  // namespace
+
 void Screen::SetOrientation(Orientation orientation) {
+  State().allowed = orientation;
   if (orientation == Orientation::Automatic) return;
-  const bool upright = orientation == Orientation::Portrait || orientation == Orientation::PortraitUpsideDown;
-  (upright ? State().portrait : State().landscape) = orientation;
-  if (upright != (Height() >= Width())) SetSize(Height(), Width());
+  if (orientation == Orientation::AutomaticLandscape) {
+    if (IsUpright(CurrentOrientation())) Show(State().landscape);
+    return;
+  }
+  Show(orientation);
+}
+
+void Screen::Turn(Orientation held) {
+  const Orientation allowed = State().allowed;
+  if (held == Orientation::Automatic || held == Orientation::AutomaticLandscape) return;
+  if (allowed == Orientation::Automatic || (allowed == Orientation::AutomaticLandscape && !IsUpright(held))) Show(held);
 }
 
 void Screen::Describe(Type<Screen>& type) {

@@ -9,7 +9,15 @@ namespace engine {
 template <class T>
 class Type;
 
-enum class Orientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight, Automatic };
+/// The last two are modes: the screen follows the device as it is turned, to any side or to the landscape sides only.
+enum class Orientation {
+  Portrait = 1,
+  PortraitUpsideDown,
+  LandscapeLeft,
+  LandscapeRight,
+  Automatic,
+  AutomaticLandscape
+};
 
 /// Screen positions are in pixels from the bottom left corner.
 class Screen {
@@ -28,10 +36,13 @@ class Screen {
 
   static float Dpi();
 
-  /// Never Automatic.
+  /// Never a mode.
   static Orientation CurrentOrientation();
-  /// Swaps width and height when they do not suit it. Automatic leaves the screen as it is held.
+  /// A side turns the screen to it, swapping width and height when they do not suit it, and holds it there. A mode lets
+  /// the screen follow the device from now on; AutomaticLandscape also leaves a portrait screen for its landscape side.
   static void SetOrientation(Orientation orientation);
+  /// The host's side: the device is now held this way up. The screen follows when its orientation allows.
+  static void Turn(Orientation held);
 };
 
 }  // namespace engine

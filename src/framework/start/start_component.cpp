@@ -69,7 +69,7 @@ bool StartComponent::IsOverdue() const { return Clock::Real() - m_fStartedTime >
 void StartComponent::PrepareDevice(OrbelUserLoginDataDef& record) {
   Log::Info("iOrientationType = {}", record.iOrientationType);
   Screen::SetOrientation(record.iOrientationType > 0 ? Orientation::LandscapeRight : Orientation::LandscapeLeft);
-  Screen::SetOrientation(Orientation::Automatic);
+  Screen::SetOrientation(Orientation::AutomaticLandscape);
 
   if (record.szCocosWritablePath.empty()) record.szCocosWritablePath = (Folders::Data() / "").string();
   net::Tools::SetCacheResPath(record.szCocosWritablePath);

@@ -10,7 +10,7 @@ namespace {
 Routine DelaySetOrentation() {
   constexpr float kRotationDelay = 0.2f;
   co_await Seconds(kRotationDelay);
-  Screen::SetOrientation(Orientation::Automatic);
+  Screen::SetOrientation(Orientation::AutomaticLandscape);
   Log::Info("DelaySetOrentation");
 }
 

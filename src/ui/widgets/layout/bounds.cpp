@@ -60,7 +60,7 @@ Bounds UITool::CalculateChildrenBounds(const SceneObject& root, bool consideInac
 
 void UITool::ResetOrientation() {
   if (Screen::CurrentOrientation() < Orientation::LandscapeLeft) Screen::SetOrientation(Orientation::LandscapeLeft);
-  Screen::SetOrientation(Orientation::Automatic);
+  Screen::SetOrientation(Orientation::AutomaticLandscape);
 }
 
 void UITool::DrawRect(const Corners& corners) { DrawOutline(corners, kWhite, 0); }
