@@ -162,6 +162,8 @@ void BaseScene::OnDestroy() {
   UISpriteFrame::Clear();
   AssetUtil::DestoryAsset();
   net::DispatcherUtil::DestoryAllDispatcher();
+  // Else receivers that others still hold would hear the inside messages of the scenes after it.
+  if (m_defaultMsgDispatch) m_defaultMsgDispatch->EndInsideMsgs();
   Destory();
 }
 

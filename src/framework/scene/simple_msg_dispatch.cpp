@@ -41,6 +41,10 @@ void SimpleMsgDispatch::StartAction(bool isDefault) {
   CallRepeating(0, kTickSeconds, [this] { UpdateFiftyMS(); });
 }
 
+void SimpleMsgDispatch::EndInsideMsgs() {
+  if (m_handleMsgDispatcher) net::InsideMsgUtil::RemoveHandleMsgDispatcher(*m_handleMsgDispatcher);
+}
+
 net::DispatcherRef SimpleMsgDispatch::OpenTransport() {
   switch (m_dispatcherInfo.m_type) {
     case DispathcerType::SOCKET:

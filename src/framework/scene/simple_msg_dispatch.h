@@ -24,8 +24,11 @@ class SimpleMsgDispatch : public Component {
   void UpdateFiftyMS();
   /// Delivers all that the transport hands out: the messages, and then the changes of the link.
   void RefreshNetMsg();
+  /// From now on its receivers hear no inside messages; it does so itself when it goes.
+  void EndInsideMsgs();
 
  private:
+  void OnDestroy() override { EndInsideMsgs(); }
   /// Empty when it cannot be made.
   net::DispatcherRef OpenTransport();
   net::DispatcherRef OpenSocket() const;

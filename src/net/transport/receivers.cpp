@@ -45,6 +45,12 @@ void InsideMsgUtil::RegisterDefaultHandleMsgDispatcher(std::shared_ptr<IHandleMs
   RegisterHandleMsgDispatcher(std::move(handler));
 }
 
+void InsideMsgUtil::RemoveHandleMsgDispatcher(const IHandleMsgDispatcher& handler) {
+  auto& handlers = Service<Handlers>().m_dicHandleMsgDispatcher;
+  const auto found = handlers.find(handler.GetKey());
+  if (found != handlers.end() && found->second.get() == &handler) handlers.erase(found);
+}
+
 void InsideMsgUtil::SendInsideMsg(const std::string& msgType, const MsgContent& content) {
   SendInsideMsg(msgType, content, Service<Handlers>().m_sDefaultDispatcherKey);
 }

@@ -60,6 +60,8 @@ class InsideMsgUtil {
   /// Replaces an earlier handler under the same key.
   static void RegisterHandleMsgDispatcher(std::shared_ptr<IHandleMsgDispatcher> handler);
   static void RegisterDefaultHandleMsgDispatcher(std::shared_ptr<IHandleMsgDispatcher> handler);
+  /// Unless another has replaced it under its key.
+  static void RemoveHandleMsgDispatcher(const IHandleMsgDispatcher& handler);
 
   static void SendInsideMsg(const std::string& msgType, const MsgContent& content = {});
   static void SendInsideMsg(const std::string& msgType, const MsgContent& content, const std::string& handlerKey);

@@ -41,7 +41,9 @@ struct Receiver : Role {
     if (msgType == 2) throw Error("broken");
     notes.push_back(fmt::format("{} {}", name, msgType));
   }
-  void HandleInsideMsg(const std::string&, const net::MsgContent&) override {}
+  void HandleInsideMsg(const std::string& msgType, const net::MsgContent&) override {
+    if (!msgType.starts_with("socket")) notes.push_back(fmt::format("{} {}", name, msgType));
+  }
   void UpdateFiftyMs() override { notes.push_back(name); }
 
   Notes& notes;
@@ -134,6 +136,19 @@ TEST_F(SceneController, ThePumpServesCommandsFirstAndSurvivesAnError) {
   EXPECT_THAT(TakeLogged(LogLevel::Exception), ElementsAre("broken"));
   RunFrame(0.06);
   EXPECT_THAT(Taken(), ElementsAre("command 3", "mediator 3", "command", "mediator"));
+}
+
+TEST_F(SceneController, ItsReceiversHearNoInsideMessageOnceItHasEnded) {
+  const auto mediator = std::make_shared<Receiver<net::IGameLogicMediator>>(m_notes, "mediator");
+  m_info.m_lisGameLogicMediator = {mediator};
+  const auto scene = Start();
+  ASSERT_TRUE(RunUntil([this] { return m_server->messages; }));
+  Taken();
+  net::InsideMsgUtil::SendInsideMsg("early");
+  scene->DestroyNow();
+  net::InsideMsgUtil::SendInsideMsg("late");
+  EXPECT_THAT(Taken(), ElementsAre("mediator early", "ended"));
+  EXPECT_THAT(TakeLogged(LogLevel::Error), testing::Contains(testing::HasSubstr("InsideMsgUtil key not found")));
 }
 
 TEST_F(SceneController, BarsCoverWhatLiesOutsideTheDesignArea) {
