@@ -14,6 +14,8 @@ TEST_F(Settings, KeyValueTextsTakeOnlyLinesWithOneTab) {
   EXPECT_THAT(entries, ElementsAre(Pair("a", "1"), Pair("c", "x y")));
   EXPECT_EQ(ConfigUtil::KVPairToString(entries), "a\t1\nc\tx y\n");
   EXPECT_THROW(ConfigUtil::ParseKVPair("a\t1\na \t2"), FormatError);
+  EXPECT_EQ(ConfigUtil::KVPairToString(ConfigUtil::ParseKVPair("b\t2\na\t1\n")), "b\t2\na\t1\n")
+      << "in the text's order";
 }
 
 TEST_F(Settings, TablesSkipBadRowsAndKeepTheirOrder) {
@@ -21,6 +23,8 @@ TEST_F(Settings, TablesSkipBadRowsAndKeepTheirOrder) {
   EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre("解析行出现错误:2", "添加Row失败"));
   EXPECT_EQ(table.Find("1").GetColumnValue("name"), " z");
   EXPECT_EQ(table.Find("2").GetColumnValue("name"), "");
+  table.Find("missing").AddColumn("name", "written to a miss");
+  EXPECT_EQ(table.Find("2").GetColumnValue("name"), "") << "a miss gives a row of its own";
 
   ConfigRow row = table.CreateRow();
   row.SetColumnValue("id", "5");

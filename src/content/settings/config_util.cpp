@@ -36,7 +36,9 @@ std::string ConfigRow::ToString() const {
 
 ConfigRow& ConfigTable::Find(std::string_view id) {
   const auto found = mRows.find(id);
-  return found == mRows.end() ? m_invalidRow : found->second;
+  if (found != mRows.end()) return found->second;
+  m_invalidRow = ConfigRow();
+  return m_invalidRow;
 }
 
 void ConfigTable::ForEachRow(const std::function<void(ConfigRow&)>& action) {

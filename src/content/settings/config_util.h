@@ -6,7 +6,48 @@
 
 namespace content {
 
-using KeyValues = std::map<std::string, std::string, std::less<>>;
+/// Texts by key, in the order in which the keys were first added.
+class KeyValues {
+ public:
+  using Entry = std::pair<std::string, std::string>;
+  using value_type = Entry;
+  using const_reference = const Entry&;
+  using iterator = std::vector<Entry>::iterator;
+  using const_iterator = std::vector<Entry>::const_iterator;
+
+  KeyValues() = default;
+  KeyValues(std::initializer_list<Entry> entries) {
+    for (const auto& [key, value] : entries) (*this)[key] = value;
+  }
+
+  iterator begin() { return m_entries.begin(); }
+  iterator end() { return m_entries.end(); }
+  const_iterator begin() const { return m_entries.begin(); }
+  const_iterator end() const { return m_entries.end(); }
+  size_t size() const { return m_entries.size(); }
+  bool empty() const { return m_entries.empty(); }
+
+  iterator find(std::string_view key) {
+    const auto found = m_index.find(key);
+    return found == m_index.end() ? end() : begin() + static_cast<ptrdiff_t>(found->second);
+  }
+  const_iterator find(std::string_view key) const { return const_cast<KeyValues&>(*this).find(key); }
+  bool contains(std::string_view key) const { return m_index.contains(key); }
+  /// Adds the key last, unless it is there.
+  std::pair<iterator, bool> emplace(std::string_view key, std::string_view value) {
+    if (const auto found = find(key); found != end()) return {found, false};
+    m_index.emplace(std::string(key), m_entries.size());
+    m_entries.emplace_back(std::string(key), std::string(value));
+    return {end() - 1, true};
+  }
+  std::string& operator[](std::string_view key) { return emplace(key, "").first->second; }
+
+  bool operator==(const KeyValues& other) const { return m_entries == other.m_entries; }
+
+ private:
+  std::vector<Entry> m_entries;
+  std::map<std::string, size_t, std::less<>> m_index;
+};
 
 class ConfigRow {
  public:
@@ -32,7 +73,7 @@ class ConfigRow {
 /// Rows keep the order in which they were added.
 class ConfigTable {
  public:
-  /// A row without columns when there is none.
+  /// A row without columns when there is none: a new one each time, so that what a caller adds to it stays there.
   ConfigRow& Find(std::string_view id);
   void ForEachRow(const std::function<void(ConfigRow&)>& action);
   /// Throws FormatError when the id is taken.
