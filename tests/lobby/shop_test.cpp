@@ -329,6 +329,40 @@ TEST_F(Shop, TheChargeMethodFollowsTheAgentAndTheBonuses) {
   }
 }
 
+TEST_F(Shop, ThePurchaseRouteFollowsTheHostsPlatform) {
+  Open(false);
+  MallItemInfo pack;
+  pack.product_id = 77;
+  pack.method_codes = {GOOGLE_PALY, GCASH};
+  struct Case {
+    const char* platform;
+    int32_t defaultMethod, method;
+  };
+  // An agent without the store: the web order where the platform lets it choose.
+  AgentProfiles::GetAgentInfo().m_iAgentID = 10'000;
+  for (const Case& row : {Case{"Android", GCASH, GCASH}, Case{"iOS", APPLE_STORE, APPLE_STORE},
+                          Case{"Windows", GCASH, GCASH}}) {
+    Host::Device().platform = row.platform;
+    EXPECT_EQ(MallData::Get().GetPlatformChargeType(), row.defaultMethod) << row.platform;
+    EXPECT_EQ(MallData::Get().GetProductChargeMethod(pack, false).iChargeType, row.method) << row.platform;
+  }
+
+  Host::Device().platform = "Windows";
+  std::optional<int> result;
+  RefuelAdapter::Get()->StartRefuel({103, "test", GOOGLE_PALY, "product"}, [&](int code, auto&, auto*) { result = code; });
+  EXPECT_TRUE(AwaitLong([&] { return result.has_value(); }));
+  EXPECT_EQ(result, RefuelAdapter::kOrderRefused);
+  EXPECT_FALSE(RefuelAdapter::Get()->IsRefueling());
+
+  // The store purchase of this platform is the host's, which this module does not start: it stays under way.
+  Host::Device().platform = "iOS";
+  RefuelAdapter::Get()->StartRefuel({103, "test", APPLE_STORE, "product"},
+                                    [](int, auto&, auto*) { ADD_FAILURE() << "an iOS purchase ended"; });
+  RunFor(1);
+  EXPECT_TRUE(RefuelAdapter::Get()->IsRefueling());
+  EXPECT_EQ(m_answered, 0) << "no order was made";
+}
+
 using ShopPictures = Drawn<Shop>;
 
 TEST_P(ShopPictures, EveryScreenIsDrawn) {

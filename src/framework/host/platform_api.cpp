@@ -15,6 +15,11 @@ std::string Android::CallForText(std::string_view method) {
   return FromValue<std::optional<std::string>>(Call(method)).value_or("");
 }
 
+int PlatformAPI::GetPlatForm() { return isAndroid() ? Type_Android : isIphone() ? Type_Ios : Type_Pc; }
+bool PlatformAPI::IsWindows() { return Host::Device().platform == "Windows"; }
+bool PlatformAPI::isIphone() { return Host::Device().platform == "iOS"; }
+bool PlatformAPI::isAndroid() { return Host::Device().platform == "Android"; }
+
 void PlatformAPI::SetCallBack(const std::string& strGO, const std::string& strFunc) {
   Android::Call("SetCallBack", {strGO, strFunc});
 }

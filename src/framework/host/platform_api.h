@@ -34,10 +34,11 @@ class PlatformAPI {
   static constexpr std::string_view OrbelMessageType_onResume = "onResume";
   static constexpr std::string_view OrbelMessageType_cmdline = "{}";
 
-  static int GetPlatForm() { return Type_Android; }
-  static bool IsWindows() { return false; }
-  static bool isIphone() { return false; }
-  static bool isAndroid() { return true; }
+  /// The host's device record names its platform: "Android", "iOS" or "Windows".
+  static int GetPlatForm();
+  static bool IsWindows();
+  static bool isIphone();
+  static bool isAndroid();
 
   /// The host later calls that method of the scene object of that name, with the start record.
   static void SetCallBack(const std::string& strGO, const std::string& strFunc);
