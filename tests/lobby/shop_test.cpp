@@ -295,10 +295,13 @@ TEST_F(Shop, TheListFollowsTheCatalogue) {
   Reload(
       R"({"1001":[{"product_id":"x","cost":1},7,{"product_id":1,"cost":1500},{"product_id":2,"cost":1,"awards":3}]})");
   EXPECT_EQ(MallData::Get().GetCurrencyType(), ECurrencyType::Gold);
+  // A member that is missing or of another type takes its default; what is no object is no pack.
   ASSERT_EQ(Mall()->tressa->RowCount(), 1);
-  EXPECT_EQ(Read(Cell(0, 0)->At("Amount")), "1");
-  EXPECT_EQ(Read(Cell(0, 0)->At("Buy/Text")), "₱1.5K");
-  EXPECT_FALSE(Cell(0, 1)->IsActive());
+  EXPECT_EQ(Read(Cell(0, 0)->At("Buy/Text")), "₱1");
+  EXPECT_EQ(Read(Cell(0, 1)->At("Buy/Text")), "₱1.5K");
+  EXPECT_EQ(Read(Cell(0, 2)->At("Buy/Text")), "₱1");
+  EXPECT_EQ(MallData::Get().GetMallItemInfo(ECurrencyType::Gold, 0)->product_id, 0);
+  EXPECT_EQ(MallData::Get().GetMallItemInfo(ECurrencyType::Gold, 2)->awards.size(), 0u);
   Click(Part(kMall, "Tabs/Diamonds"));
   EXPECT_EQ(Mall()->tressa->RowCount(), 0);
   Click(Part(kMall, "Tabs/Gold"));
@@ -340,8 +343,8 @@ TEST_F(Shop, ThePurchaseRouteFollowsTheHostsPlatform) {
   };
   // An agent without the store: the web order where the platform lets it choose.
   AgentProfiles::GetAgentInfo().m_iAgentID = 10'000;
-  for (const Case& row : {Case{"Android", GCASH, GCASH}, Case{"iOS", APPLE_STORE, APPLE_STORE},
-                          Case{"Windows", GCASH, GCASH}}) {
+  for (const Case& row :
+       {Case{"Android", GCASH, GCASH}, Case{"iOS", APPLE_STORE, APPLE_STORE}, Case{"Windows", GCASH, GCASH}}) {
     Host::Device().platform = row.platform;
     EXPECT_EQ(MallData::Get().GetPlatformChargeType(), row.defaultMethod) << row.platform;
     EXPECT_EQ(MallData::Get().GetProductChargeMethod(pack, false).iChargeType, row.method) << row.platform;
@@ -349,7 +352,8 @@ TEST_F(Shop, ThePurchaseRouteFollowsTheHostsPlatform) {
 
   Host::Device().platform = "Windows";
   std::optional<int> result;
-  RefuelAdapter::Get()->StartRefuel({103, "test", GOOGLE_PALY, "product"}, [&](int code, auto&, auto*) { result = code; });
+  RefuelAdapter::Get()->StartRefuel({103, "test", GOOGLE_PALY, "product"},
+                                    [&](int code, auto&, auto*) { result = code; });
   EXPECT_TRUE(AwaitLong([&] { return result.has_value(); }));
   EXPECT_EQ(result, RefuelAdapter::kOrderRefused);
   EXPECT_FALSE(RefuelAdapter::Get()->IsRefueling());

@@ -11,19 +11,26 @@
 namespace lobby {
 namespace {
 
+/// The member's value, or the type's default when it is missing or of another type.
 template <class T>
 T Optional(const Value& json, std::string_view key) {
-  return json[key].IsNil() ? T() : FromValue<T>(json[key]);
+  if (!json.If<ValueMap>() || json[key].IsNil()) return T();
+  try {
+    return FromValue<T>(json[key]);
+  } catch (const TypeError& error) {
+    Log::Warning("The catalogue's \"{}\" is read as its default: {}", key, error.what());
+    return T();
+  }
 }
 
 std::vector<Pack> ReadPacks(const Value& json) {
   std::vector<Pack> packs;
   if (!json.If<ValueList>()) return packs;
   for (const Value& element : *json.If<ValueList>()) {
-    try {
+    if (element.If<ValueMap>()) {
       packs.push_back(MallItemInfo::Read(element));
-    } catch (const TypeError& error) {
-      Log::Error("A pack of the catalogue is left out: {}", error.what());
+    } else {
+      Log::Error("A pack of the catalogue is left out: it is no object");
     }
   }
   return packs;
@@ -43,8 +50,8 @@ MallData::Catalogue ReadCatalogue(ByteReader& stream) {
 
 Pack MallItemInfo::Read(const Value& json) {
   const auto pack = std::make_shared<MallItemInfo>();
-  pack->product_id = FromValue<int32_t>(json["product_id"]);
-  pack->cost = FromValue<int32_t>(json["cost"]);
+  pack->product_id = Optional<int32_t>(json, "product_id");
+  pack->cost = Optional<int32_t>(json, "cost");
   pack->original_cost = Optional<int32_t>(json, "original_cost");
   pack->product_type = Optional<int32_t>(json, "product_type");
   pack->method_codes = Optional<std::vector<int32_t>>(json, "method_codes");

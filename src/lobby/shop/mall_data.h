@@ -38,7 +38,7 @@ struct MallItemInfo : Object {
   bool IsDiamonds() const { return product_type == BILLING_TYPE::DIAMOND; }
   std::shared_ptr<MallItemInfo> Clone() const;
 
-  /// Throws TypeError for a member of the wrong kind, and without an id or a price.
+  /// Each member by name; one that is missing or of another kind takes its default.
   static std::shared_ptr<MallItemInfo> Read(const Value& json);
   static void Describe(Type<MallItemInfo>& type);
 };
