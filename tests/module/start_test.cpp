@@ -2,6 +2,7 @@
 
 #include "engine/core/types/json.h"
 #include "engine/host/host.h"
+#include "engine/io/folders.h"
 #include "engine/render/screen.h"
 #include "engine/render/world/camera.h"
 #include "framework/config/agent_profiles.h"
@@ -167,6 +168,13 @@ TEST_F(StartTest, TheSlotTableIsNeverTakenAsCompiledCode) {
   const auto compiled = [](const std::string&) { return std::optional<std::string>("\x1bLua"); };
   EXPECT_THAT([&] { module::FindSlotGameScene(1111, "", compiled); },
               testing::ThrowsMessage<Error>(HasSubstr("attempt to load a binary chunk")));
+}
+
+TEST_F(StartTest, TheDataFolderLoaderReadsTheAppsDataFolder) {
+  const Path config = Folders::Data() / "Game_Logic/Slots/ResourceAsset/Lua/Config";
+  WriteTextFile(config / "LuaSingle/SlotGameConfig.lua.txt", "return 1");
+  EXPECT_EQ(module::LoadScriptFromDataFolder("LuaSingle/SlotGameConfig"), "return 1");
+  EXPECT_FALSE(module::LoadScriptFromDataFolder("LuaSingle/Absent"));
 }
 
 TEST(GameTables, TheFirstEntryWinsAndWhatIsMalformedBeforeItThrows) {

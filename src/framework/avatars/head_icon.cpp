@@ -45,7 +45,7 @@ void HeadIcon::ResetHeadIconInfo() {
 void HeadIcon::ClearHeadIcon(const std::string& defaultSprite) {
   WithdrawLoad();
   if (defaultSprite.empty()) return Show(nullptr);
-  CommonMethod::ChangeSpriteFromAssets(Target(), defaultSprite, false);
+  CommonMethod::ChangeSpriteFromAssets(Target(), defaultSprite);
 }
 
 void HeadIcon::SetHeadIconByTexture(const std::shared_ptr<Texture>& texture) {

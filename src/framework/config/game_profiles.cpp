@@ -23,13 +23,14 @@ GameInfo ReadGame(const net::ConfFileReader& list, const std::string& section) {
 void GameProfiles::LoadResourceConfig() {
   const FactoryGlobalParams& params = GdUtil::GlobalParams();
   const std::string path = fmt::format("Configs/Common/game_info_{0}", params.m_iLanguageType);
+  GameProfiles& self = Service<GameProfiles>();
+  self.m_shownFirst.clear();
+  self.m_games.clear();
   const auto list = ReadBuiltInProfile(path, "read " + path);
   if (!list) return;
 
-  GameProfiles& self = Service<GameProfiles>();
   const std::string key = fmt::format("lobby_main_show_gameid_{0}", params.m_iCountryID);
   self.m_shownFirst = net::Tools::splitStrToIntArr(list->GetString("lobby_info", key, "10,11,12,15"), ",");
-  self.m_games.clear();
   while (true) {
     GameInfo game = ReadGame(*list, std::to_string(self.m_games.size()));
     if (game.iGameID == 0) break;

@@ -14,7 +14,8 @@ namespace {
 struct Sheets {
   std::set<std::string> m_dicSpriteFrame;  ///< The names of the sheets that have been cut up.
   NameTable<Sprite> m_dicSprite;
-  std::set<std::string> rotatedSprites;
+  /// Every sheet's frames as they are named in it, with whether each is rotated: sheet by sheet, in order.
+  std::vector<std::pair<std::string, bool>> frames;
 };
 
 std::string Stem(const std::string& path) { return Path(path).stem().string(); }
@@ -32,7 +33,8 @@ void CutUp(const net::SpriteFrame& sheet, const std::shared_ptr<Texture>& textur
   for (const net::plist::Frames& frame : sheet.frames) {
     const auto sprite = std::make_shared<Sprite>(texture, RectOf(frame, sheet.metadata.size.y), Vec2(0));
     sprite->name = Replace(Replace(frame.name, ".png", ""), ".jpg", "");
-    if (sheets.m_dicSprite.Add(sprite->name, sprite) && frame.rotated) sheets.rotatedSprites.insert(sprite->name);
+    sheets.m_dicSprite.Add(sprite->name, sprite);
+    sheets.frames.emplace_back(frame.name, frame.rotated);
   }
 }
 
@@ -77,7 +79,10 @@ void UISpriteFrame::SetSprite(const std::string& spriteName, Ref<Image> image) {
   const auto sprite = GetSprite(spriteName);
   if (!sprite) return;
   image->SetSprite(sprite);
-  image->GetObject().SetLocalEuler({0, 0, Service<Sheets>().rotatedSprites.contains(spriteName) ? 90 : 0});
+  // As the sheets have it: the first frame whose name begins so says whether it lies turned.
+  const auto& frames = Service<Sheets>().frames;
+  const auto frame = std::ranges::find_if(frames, [&](const auto& each) { return each.first.starts_with(spriteName); });
+  image->GetObject().SetLocalEuler({0, 0, frame != frames.end() && frame->second ? 90 : 0});
   image->UseNativeSize();
 }
 

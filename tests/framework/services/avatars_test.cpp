@@ -90,9 +90,12 @@ TEST_F(Avatars, OneUsersPictureNeverBecomesAnothers) {
 
   ForgetMemory();
   icon->SetHeadIconInfo(3, "");
+  const auto image = icon->At<Image>("ImgHeadIcon");
+  image->Frame().SetSize({1, 1});
   icon->ResetHeadIconInfo();
   EXPECT_EQ(Await(Show(4, m_server.Url("/6"))), "6");
   EXPECT_EQ(Shown(icon), "8ball_game_tx_00");
+  EXPECT_EQ(image->Frame().Size(), image->GetSprite()->NativeSize()) << "the default portrait takes its own size";
 }
 
 TEST_F(Avatars, EachPortraitIsItsOwn) {

@@ -90,6 +90,7 @@ TEST_F(Resources, ASheetFrameHasItsOwnRotation) {
   WriteTextFile(sheet + ".plist", R"(<plist><dict><key>frames</key><dict>
     <key>ball_big.png</key><dict><key>frame</key><string>{{10,5},{40,20}}</string><key>rotated</key><true/></dict>
     <key>ball.png</key><dict><key>frame</key><string>{{0,100},{8,4}}</string><key>rotated</key><false/></dict>
+    <key>cue.png</key><dict><key>frame</key><string>{{0,120},{30,2}}</string><key>rotated</key><false/></dict>
     </dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>size</key><string>{64,256}</string></dict>
     </dict></plist>)");
   UISpriteFrame::AddPlist(sheet + "_missing");
@@ -99,8 +100,10 @@ TEST_F(Resources, ASheetFrameHasItsOwnRotation) {
   EXPECT_EQ(m_image->GetSprite()->rect, (Rect{10, 211, 20, 40}));
   EXPECT_NEAR(m_image->GetObject().LocalEuler().z, 90, 0.01);
   UISpriteFrame::SetSprite("ball", m_image);
-  EXPECT_NEAR(m_image->GetObject().LocalEuler().z, 0, 0.01);
+  EXPECT_NEAR(m_image->GetObject().LocalEuler().z, 90, 0.01) << "ball_big.png is the first frame that begins so";
   EXPECT_EQ(m_image->Frame().Size(), Vec2(8, 4));
+  UISpriteFrame::SetSprite("cue", m_image);
+  EXPECT_NEAR(m_image->GetObject().LocalEuler().z, 0, 0.01);
   EXPECT_EQ(UISpriteFrame::GetSpriteWithFile(sheet + ".png")->name, "sheet");
 }
 

@@ -146,6 +146,13 @@ TEST_F(State, TheShippedProfilesAndTextsAreComplete) {
     GameProfiles::LoadResourceConfig();
     EXPECT_THAT(GameProfiles::LobbyMainShowGameIdList(), ElementsAre(1009, 37, 76));
     EXPECT_EQ(GameProfiles::GameInfoList().size(), 2u);
+    if (language == 1) {
+      GdUtil::GlobalParams().m_iLanguageType = 9;
+      GameProfiles::LoadResourceConfig();
+      EXPECT_THAT(TakeLogged(LogLevel::Error), testing::Contains("read Configs/Common/game_info_9"));
+      EXPECT_TRUE(GameProfiles::LobbyMainShowGameIdList().empty() && GameProfiles::GameInfoList().empty())
+          << "a language without a list keeps that of the one before";
+    }
     for (const char* address : {"Games_Resource/Config/base_text_{}.txt", "Configs/Common/base_text_{}"}) {
       const auto texts = GlobeText::ReadDicText(fmt::format(fmt::runtime(address), language));
       for (int tip = 0; tip <= int(Tips::loadingTips); ++tip) EXPECT_TRUE(texts.contains(KeyOf(Tips(tip)))) << tip;
