@@ -1,6 +1,7 @@
 #include "lua/types.h"
 
 #include "lua/behaviours/lua_behaviour.h"
+#include "lua/behaviours/trigger_relay.h"
 #include "lua/bridge/event_handle.h"
 #include "lua/bridge/host_array.h"
 #include "lua/classes/class_lua_global.h"
@@ -34,6 +35,7 @@ void RegisterLuaTypes() {
   Register<LuaBehaviour>("LuaBehaviour");
   RegisterDerived<LuaUpdateBehaviour, LuaBehaviour>("LuaUpdateBehaviour");
   Register<CallLuaHandler>("CallLuaHandler");
+  Register<TriggerRelay>("TriggerRelay");
   RegisterDerived<TestUpdateBehaviour, ClassBehaviour>("TestUpdateBehaviour");
   RegisterDerived<TestLoad, Component>("TestLoad");
 

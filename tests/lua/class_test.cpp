@@ -1,4 +1,6 @@
+#include "engine/dynamics/world.h"
 #include "lua/behaviours/lua_behaviour.h"
+#include "lua/behaviours/trigger_relay.h"
 #include "lua/bridge/host_array.h"
 #include "lua/classes/class_lua_global.h"
 #include "lua/classes/class_lua_lexer.h"
@@ -147,6 +149,27 @@ TEST_F(LuaClasses, AMissingFunctionStaysMissingAndAFailingOneKeepsItsInstance) {
   RunFrame();
   EXPECT_EQ(behaviour->CallLua("Twice", ValueList{4}), Value(8));
   EXPECT_EQ(ClassLuaGlobal::Get()->NewClass("Late"), nullptr);
+}
+
+TEST_F(LuaClasses, APocketsTriggerEventsReachTheLuaBehaviourOnItsObject) {
+  Load(R"(---@class Pocket
+    Pocket = {heard = ""}
+    function Pocket:OnTriggerEnter(other) self.heard = self.heard .. "in " .. other.tag .. " " end
+    function Pocket:OnTriggerExit(other) self.heard = self.heard .. "out " .. other.tag .. " " end)");
+  const auto pocket = BuildScripted(R"({"LuaBehaviour": {"LuaCode": "Pocket"}, "TriggerRelay": {}})");
+  World world;
+  world.Add(Collider{"pocket", {Box({0.5f, 0, 0}, {0.2f, 1, 1})}, 0, true}).triggerListener =
+      pocket->Get<TriggerRelay>()->Listener();
+  world.Add(Body{.velocity = {1, 0, 0}, .radius = 0.03f, .sensorRadius = 0.03f, .tag = 3, .hasWeight = false});
+  for (int step = 0; step < 200; ++step) world.Step(0.005f);
+  const auto heard = [&] { return pocket->Get<LuaBehaviour>()->GetLuaInstance()->GetAs<std::string>("heard"); };
+  EXPECT_EQ(heard(), "") << "nothing reaches a script from inside a step";
+  RunFrame();
+  EXPECT_EQ(heard(), "in 3 out 3 ");
+
+  const auto listener = pocket->Get<TriggerRelay>()->Listener();
+  pocket->DestroyNow();
+  listener->OnTriggerEnter(Collider{}, Body{});  // Its relay is gone: nothing happens.
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,13 +74,25 @@ struct Body {
   }
 };
 
+struct Collider;
+
+/// Told when a body's sensor comes into a trigger and when it leaves, from inside a step, as WorldListener is: it may
+/// change bodies, but may not step the world, nor add or remove anything.
+class TriggerListener {
+ public:
+  virtual ~TriggerListener() = default;
+  virtual void OnTriggerEnter(const Collider& trigger, const Body& body) = 0;
+  virtual void OnTriggerExit(const Collider& trigger, const Body& body) = 0;
+};
+
 struct Collider {
   std::string name;
   std::vector<Convex> shapes;  ///< In world space. Fixed once the collider is in a world, as is its layer.
   int layer = 0;
   bool trigger = false;  ///< Only sensors notice a trigger.
   ContactSurface surface;
-  int tag = 0;  ///< The owner's, to know the collider again in reports.
+  int tag = 0;                                       ///< The owner's, to know the collider again in reports.
+  std::shared_ptr<TriggerListener> triggerListener;  ///< Hears sensors come and go while the collider is a trigger.
 };
 
 }  // namespace engine

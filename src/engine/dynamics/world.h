@@ -92,6 +92,8 @@ class World {
   void RefreshWatches(Mover& mover) const;
   void FindColliderEncounter(Mover& mover, Encounter& first);
   void Examine(Mover& mover, Watch& watch, float range, Encounter& first) const;
+  /// The sensor is out of the collider, which a trigger's listener hears.
+  static void LeaveSensed(const Mover& mover, Watch& watch);
   void FindBodyEncounter(Encounter& first);
   void Resolve(const Encounter& encounter, float stepSeconds);
   bool ResolveAsPack(const Contact& contact);

@@ -138,7 +138,7 @@ void World::FindColliderEncounter(Mover& mover, Encounter& first) {
     if (watch.clearUntil <= horizon) {
       Examine(mover, watch, range, first);
     } else {
-      watch.sensed = false;
+      LeaveSensed(mover, watch);
     }
   }
 }
@@ -174,7 +174,13 @@ void World::Examine(Mover& mover, Watch& watch, float range, Encounter& first) c
     consider(sweep(body.radius), false);
   }
   watch.clearUntil = mover.odometer + nearest;
-  if (nearest > body.sensorRadius + m_settings.contactOffset) watch.sensed = false;
+  if (nearest > body.sensorRadius + m_settings.contactOffset) LeaveSensed(mover, watch);
+}
+
+void World::LeaveSensed(const Mover& mover, Watch& watch) {
+  if (!std::exchange(watch.sensed, false)) return;
+  const Collider& collider = *watch.collider;
+  if (collider.trigger && collider.triggerListener) collider.triggerListener->OnTriggerExit(collider, mover.body);
 }
 
 void World::FindBodyEncounter(Encounter& first) {
@@ -205,6 +211,7 @@ void World::Resolve(const Encounter& encounter, float stepSeconds) {
   if (encounter.bySensor) {
     encounter.watch->sensed = true;
     if (m_listener) m_listener->OnSensorEntry(body, *collider);
+    if (collider->trigger && collider->triggerListener) collider->triggerListener->OnTriggerEnter(*collider, body);
     return;
   }
 

@@ -194,6 +194,35 @@ TEST_F(WorldTest, SensorReportsEachEntryOnceAndItsHandlerActsWithinTheStep) {
   EXPECT_GT(ball.position.x, 1.5f);
 }
 
+TEST_F(WorldTest, ATriggersListenerHearsEachSensorComeAndGo) {
+  struct Heard : TriggerListener {
+    explicit Heard(std::vector<std::string>& notes, std::vector<float>& places) : notes(notes), places(places) {}
+    void OnTriggerEnter(const Collider& trigger, const Body& body) override { Note("enter", trigger, body); }
+    void OnTriggerExit(const Collider& trigger, const Body& body) override { Note("exit", trigger, body); }
+    void Note(const char* what, const Collider& trigger, const Body& body) {
+      notes.push_back(fmt::format("{} {} {}", what, trigger.name, body.tag));
+      places.push_back(body.position.x);
+    }
+    std::vector<std::string>& notes;
+    std::vector<float>& places;
+  };
+  std::vector<std::string> notes;
+  std::vector<float> places;
+  const auto heard = std::make_shared<Heard>(notes, places);
+  Collider& pocket = world.Add(Collider{"pocket", {Box({0.5f, 0, 0}, {0.2f, 1, 1})}, 0, true});
+  pocket.triggerListener = heard;
+  AddWall(1).triggerListener = heard;  // Solid: not a trigger, so it tells nothing.
+  Body& ball = AddBall(0, 0, {1, 0, 0});
+  ball.sensorRadius = kRadius;
+  ball.tag = 7;
+  Run(2);
+  EXPECT_THAT(notes, ElementsAre("enter pocket 7", "exit pocket 7", "enter pocket 7", "exit pocket 7"));
+  // An entry is found at its moment; a departure by the next step, within 5 mm at this speed.
+  const float expected[] = {0.37f, 0.63f, 0.63f, 0.37f};
+  ASSERT_EQ(places.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) EXPECT_NEAR(places[i], expected[i], 0.006f) << i;
+}
+
 TEST_F(WorldTest, MeshIsSolidOnlyFromTheSideOfItsNormals) {
   const Vec3 vertices[] = {{1, -1, -1}, {1, -1, 1}, {1, 1, 0}};
   const Vec3 normals[] = {-kRight, -kRight, -kRight};
