@@ -24,7 +24,10 @@ Task<bool> SoundLoader::Load(Ref<SoundLoader> loader, std::string dlcName, std::
   if (loader) loader->mLoadingTask.erase(key);
 
   const Ref<SceneObject> controller = load.Get();
-  if (controller && !loader) controller->DestroyNow();
+  if (!loader) {
+    if (controller) controller->DestroyNow();
+    co_return false;
+  }
   if (!controller) co_return false;
   loader->mAudioObjs[key] = controller;
   if (onLoaded) onLoaded();

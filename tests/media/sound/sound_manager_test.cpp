@@ -68,6 +68,19 @@ TEST_F(Sounds, ChannelsAndCategoriesPauseAndStopApart) {
   EXPECT_TRUE(Source("Room")->IsPlaying() && !Source("Lounge"));
 }
 
+TEST_F(Sounds, ALoaderDestroyedWhileLoadingAnswersFalseAndKeepsNothing) {
+  const Ref<SceneObject> holder = SceneObject::Create("Holder");
+  const Ref<SoundLoader> loader = holder->Add<SoundLoader>();
+  const Task<bool> load = loader->LoadAudioPrefabAsync("Default", "Sound/AudioController");
+  ASSERT_FALSE(load.IsDone());
+  loader->DestroyNow();
+  ASSERT_TRUE(AwaitOutside([&] { return load.IsDone(); }));
+  EXPECT_EQ(load.ErrorText(), "");
+  EXPECT_FALSE(load.Get());
+  RunFrame();
+  EXPECT_EQ(holder->ChildCount(), 0) << "the late controller is destroyed";
+}
+
 TEST_F(Sounds, ALoadThatGivesNothingIsNoSuccessAndKeepsTheQueue) {
   AwaitLoads();
   const Task<bool> missing = manager->Get<SoundLoader>()->LoadAudioPrefabAsync("Default", "Sound/Missing");
