@@ -29,6 +29,15 @@ TEST_F(ScriptedFiles, TheLoadTestLeavesOneWholeFile) {
   const Path file = Folders::Data() / "textAsyncIO.bin";
   ASSERT_TRUE(AwaitOutside([&] { return FileExists(file); }));
   EXPECT_EQ(file_size(file), 40'480'000u);
+
+  // Five writes of one buffer hold it, not copies of it.
+  const auto buffer = std::make_shared<const Bytes>(size_t{1} << 20, uint8_t{7});
+  std::vector<std::shared_ptr<CoWriteAllBytes>> writes;
+  for (int write = 0; write < 5; ++write) writes.push_back(std::make_shared<CoWriteAllBytes>(file.string(), buffer));
+  EXPECT_LE(buffer.use_count(), 6);
+  ASSERT_TRUE(AwaitOutside([&] { return std::ranges::all_of(writes, &Operation::IsDone); }));
+  EXPECT_EQ(buffer.use_count(), 1);
+  EXPECT_EQ(file_size(file), 1u << 20);
 }
 
 TEST_F(ScriptedFiles, PackedBlocksAreDecodedOrRefused) {

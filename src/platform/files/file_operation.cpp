@@ -29,9 +29,12 @@ void CoReadAllBytes::Describe(Type<CoReadAllBytes>& type) {
   type.Base<FileOperation>().Constructor<std::string>().Field("bytes", &CoReadAllBytes::bytes);
 }
 
-CoWriteAllBytes::CoWriteAllBytes(const std::string& path, Bytes bytes) {
+CoWriteAllBytes::CoWriteAllBytes(const std::string& path, Bytes bytes)
+    : CoWriteAllBytes(path, std::make_shared<const Bytes>(std::move(bytes))) {}
+
+CoWriteAllBytes::CoWriteAllBytes(const std::string& path, std::shared_ptr<const Bytes> bytes) {
   RunInBackground([path, bytes = std::move(bytes)] {
-    WriteFile(path, bytes);
+    WriteFile(path, *bytes);
   }).Then(this, [this](const Task<>& written) { End(*written.State()); });
 }
 
@@ -42,10 +45,10 @@ void CoWriteAllBytes::Describe(Type<CoWriteAllBytes>& type) {
 void TestAsyncIO::OnFirstFrame() {
   constexpr size_t kSize = 40'480'000;
   constexpr int kWrites = 5;
-  Bytes noise(kSize);
-  std::ranges::generate(noise, [] { return static_cast<uint8_t>(Random::Int(0, 256)); });
+  auto noise = std::make_shared<Bytes>(kSize);
+  std::ranges::generate(*noise, [] { return static_cast<uint8_t>(Random::Int(0, 256)); });
   const std::string path = Folders::Data().string() + "/textAsyncIO.bin";
-  for (int write = 0; write < kWrites; ++write) CoWriteAllBytes(path, noise);
+  for (int write = 0; write < kWrites; ++write) CoWriteAllBytes(path, std::shared_ptr<const Bytes>(noise));
 }
 
 void RegisterFileTypes() {

@@ -29,6 +29,8 @@ class CoReadAllBytes : public FileOperation {
 class CoWriteAllBytes : public FileOperation {
  public:
   CoWriteAllBytes(const std::string& path, Bytes bytes);
+  /// Several writes of one buffer share it.
+  CoWriteAllBytes(const std::string& path, std::shared_ptr<const Bytes> bytes);
 
   static void Describe(Type<CoWriteAllBytes>& type);
 };
