@@ -4,6 +4,7 @@
 #include "engine/io/folders.h"
 #include "engine/render/screen.h"
 #include "framework/state/globe_data.h"
+#include "lua/socket/tcp.h"
 #include "module/module.h"
 #include "platform/slot/command.h"
 #include "platform/slot/history.h"
@@ -171,7 +172,11 @@ TEST_F(Slot, TheLevelStartsDespiteABrokenScriptButNotWithoutALabel) {
     RunFor(0.5);
     return scene->At("Level")->IsActive();
   };
-  EXPECT_TRUE(startWith({"common", "game_lua"}, "iLoadedNum:3"));
+  // An object that only bears a service's name does not stand for it.
+  const Ref<SceneObject> impostor = SceneObject::Create("Manager");
+  impostor->KeepAcrossScenes();
+  EXPECT_TRUE(startWith({"common", "game_lua"}, "iLoadedNum:3 iTotalNum:3"));
+  EXPECT_TRUE(lua::Manager::Get());
   EXPECT_EQ(Lua("return Loaded"), true);
   EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre(HasSubstr("载入lua代码文件时错误a.lua")));
   EXPECT_FALSE(startWith({"game_lua", "lost_lua"}, "Load Failed!"));

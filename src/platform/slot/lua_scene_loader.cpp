@@ -12,10 +12,11 @@ namespace {
 
 constexpr float kPauseSeconds = 0.1f;
 
-/// Messages find it by its name, so one that an earlier scene has left goes on serving.
+/// Messages find it by its name, so one that an earlier scene has left goes on serving; an object of that name without
+/// the service does not count.
 template <class T>
 void KeepService(const char* name) {
-  if (Scenes::Find(name)) return;
+  if (const Ref<SceneObject> earlier = Scenes::Find(name); earlier && earlier->Get<T>()) return;
   const Ref<SceneObject> object = SceneObject::Create(name);
   object->Add<T>();
   object->KeepAcrossScenes();
@@ -40,20 +41,31 @@ void LuaSceneLoader::DelayStartLoad() {
 
 Routine LuaSceneLoader::LoadLabel(std::string label) {
   Log::Info("LuaSceneLoader Load[{}]", label);
-  const auto load = Catalogs::LoadAll(label);
+  // Counted as each asset is announced, and again as the completion handles it.
+  const auto iTotalNum = std::make_shared<size_t>(0);
+  const auto load =
+      Catalogs::LoadAll(label, typeid(Object), Owner(this), [iTotalNum](const LoadedAsset&) { ++*iTotalNum; });
   co_await load;
   if (load->Failed()) co_return Log::Info("LuaSceneLoader AssetAALoader Load Failed! {}", load->ErrorText());
 
-  for (const LoadedAsset& asset : load->Results()) Keep(asset);
-  Log::Info("AssetAALoader iLoadedNum:{0} iTotalNum:{0} iFinishLabelNum:{1} iLabelNum:{2}", load->Results().size(),
+  size_t iLoadedNum = 0;
+  for (const LoadedAsset& asset : load->Results()) {
+    ++iLoadedNum;
+    Keep(asset);
+  }
+  Log::Info("AssetAALoader iLoadedNum:{} iTotalNum:{} iFinishLabelNum:{} iLabelNum:{}", iLoadedNum, *iTotalNum,
             iFinishLabelNum, iLabelNum);
-  if (++iFinishLabelNum >= iLabelNum) CallAfter(kPauseSeconds, [this] { EnableLevelStarter(); });
+  if (iLoadedNum >= *iTotalNum) ++iFinishLabelNum;
+  if (iFinishLabelNum >= iLabelNum) CallAfter(kPauseSeconds, [this] { EnableLevelStarter(); });
 }
 
 void LuaSceneLoader::Keep(const LoadedAsset& asset) {
   resCache.push_back(asset.object);
   const auto script = std::dynamic_pointer_cast<TextAsset>(asset.object);
-  if (!script || !script->name.ends_with(".lua")) return;
+  // Exactly a text asset: a kind made from one is no script.
+  if (!script) return;
+  const TextAsset& text = *script;
+  if (typeid(text) != typeid(TextAsset) || !script->name.ends_with(".lua")) return;
   try {
     lua::ClassLuaGlobal::Get()->LoadClass(script->text);
   } catch (const Error& problem) {
