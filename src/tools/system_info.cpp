@@ -1,5 +1,7 @@
 #include "tools/system_info.h"
 
+#include "engine/audio/sound.h"
+#include "engine/host/host.h"
 #include "engine/render/graphics.h"
 #include "tools/prelude.h"
 
@@ -16,38 +18,44 @@ void LogTable(std::initializer_list<std::pair<const char*, std::string>> rows) {
   Log::Info(text);
 }
 
+const char* YesNo(bool yes) { return yes ? kYes : kNo; }
+
+std::string OrUnknown(std::string text) { return text.empty() ? kUnknown : text; }
+
 }  // namespace
 
-// The engine asks the same of every driver, so most answers are its own.
+// The capabilities that this engine draws with are its own, whatever the driver offers beyond them.
 void LogSystemInfo() {
+  const bool drawing = Graphics::IsOpen();
+  const DeviceFacts& device = Host::Device();
   LogTable({{"graphics device id", kUnknown},
-            {"graphics device name", kUnknown},
-            {"graphics device type", "OpenGL ES 3"},
-            {"graphics device vendor", kUnknown},
+            {"graphics device name", OrUnknown(Graphics::DeviceName())},
+            {"graphics device type", drawing ? "OpenGL ES 3" : "Null"},
+            {"graphics device vendor", OrUnknown(Graphics::DeviceVendor())},
             {"graphics device vendor id", kUnknown},
-            {"graphics device version", Graphics::IsOpen() ? Graphics::DriverVersion() : kUnknown},
+            {"graphics device version", OrUnknown(Graphics::DriverVersion())},
             {"graphics memory size", kUnknown},
             {"graphics multithreaded", kNo},
-            {"shader level", "GLSL ES 3.00"},
+            {"shader level", drawing ? "GLSL ES 3.00" : kUnknown},
             {"texture coordinates start at top", kNo}});
   LogTable({{"random-write targets", "0"},
-            {"render targets", "1"},
+            {"render targets", drawing ? "1" : "0"},
             {"2D-array textures", kNo},
             {"32-bit index buffers", kYes},
             {"3D render textures", kNo},
             {"3D textures", kNo},
-            {"accelerometer", kNo},
+            {"accelerometer", YesNo(device.accelerometer)},
             {"asynchronous compute", kNo},
             {"asynchronous read-back", kNo},
-            {"audio", kYes},
+            {"audio", YesNo(Audio::HasDevice())},
             {"compute shaders", kNo},
             {"cube-map arrays", kNo},
             {"geometry shaders", kNo},
             {"graphics fences", kNo},
-            {"gyroscope", kNo},
+            {"gyroscope", YesNo(device.gyroscope)},
             {"hardware quad topology", kNo}});
   LogTable({{"instancing", kNo},
-            {"location service", kNo},
+            {"location service", YesNo(device.locationService)},
             {"mip streaming", kNo},
             {"motion vectors", kNo},
             {"multisample auto-resolve", kNo},
@@ -60,7 +68,7 @@ void LogSystemInfo() {
             {"sparse textures", kNo},
             {"tessellation shaders", kNo},
             {"mirror-once texture wrap", kNo},
-            {"vibration", kUnknown}});
+            {"vibration", YesNo(device.vibration)}});
   LogTable({{"unsupportedIdentifier", kUnknown}});
 }
 

@@ -11,6 +11,7 @@ class Mixer : public Object {
   ~Mixer() override;
 
   bool OpenDevice();
+  bool IsHeard() const { return !m_channels.empty(); }
   /// Seconds; empty when the file is not a sound.
   std::optional<float> Measure(ByteView file);
   /// Empty when that fails.

@@ -88,6 +88,7 @@ void SoundSource::Describe(Type<SoundSource>& type) {
 }
 
 bool Audio::OpenDevice() { return GetMixer().OpenDevice(); }
+bool Audio::HasDevice() { return GetMixer().IsHeard(); }
 
 void Audio::SetMasterVolume(float volume) { GetMixer().SetMasterVolume(volume); }
 

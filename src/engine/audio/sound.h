@@ -70,6 +70,8 @@ class Audio {
   /// Until this is called nothing is heard. Call it before any sound is loaded. False, and silent play, when the
   /// machine has no sound device.
   static bool OpenDevice();
+  /// Whether OpenDevice found a device to be heard on.
+  static bool HasDevice();
   /// Scales every source.
   static void SetMasterVolume(float volume);
   /// Raised with the source whenever one starts to play, heard or not.

@@ -19,6 +19,8 @@ struct DeviceFacts {
   int memoryMegabytes = 8192;
   Network network = Network::Local;
   bool heldLandscapeLeft = false;  ///< However the screen is turned.
+  // What the device has
+  bool accelerometer = false, gyroscope = false, locationService = false, vibration = false;
 };
 
 enum class PermissionAnswer { Granted, Denied, DeniedForGood };

@@ -61,6 +61,8 @@ void Graphics::Open(const GraphicsOptions& options) {
 
 bool Graphics::IsOpen() { return State().device.has_value(); }
 std::string Graphics::DriverVersion() { return IsOpen() ? State().device->Version() : ""; }
+std::string Graphics::DeviceName() { return IsOpen() ? State().device->Renderer() : ""; }
+std::string Graphics::DeviceVendor() { return IsOpen() ? State().device->Vendor() : ""; }
 Event<bool>& Graphics::MinimisedChanged() { return State().minimisedChanged; }
 Event<bool>& Graphics::KeyboardFocusChanged() { return State().keyboardFocusChanged; }
 Event<>& Graphics::CloseRequested() { return State().closeRequested; }

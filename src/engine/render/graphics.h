@@ -33,6 +33,9 @@ class Graphics {
   static bool IsOpen();
   /// The driver's version text; empty until Open.
   static std::string DriverVersion();
+  /// The driver's names of the device and of its maker; empty while closed.
+  static std::string DeviceName();
+  static std::string DeviceVendor();
 
   /// Raised with true when the window is minimised and with false when it comes back.
   static Event<bool>& MinimisedChanged();

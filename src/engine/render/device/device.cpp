@@ -76,9 +76,9 @@ void Resize(std::optional<Surface>& surface, int width, int height, int samples)
 
 }  // namespace
 
-Device::Device() : m_version(DriverText(GL_VERSION)) {
-  const std::string renderer = DriverText(GL_RENDERER);
-  m_software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
+Device::Device()
+    : m_version(DriverText(GL_VERSION)), m_renderer(DriverText(GL_RENDERER)), m_vendor(DriverText(GL_VENDOR)) {
+  m_software = m_renderer.find("llvmpipe") != std::string::npos || m_renderer.find("softpipe") != std::string::npos;
   m_canFilterAnisotropically = DriverText(GL_EXTENSIONS).find("texture_filter_anisotropic") != std::string::npos;
   glGetIntegerv(GL_MAX_SAMPLES, &m_mostSamples);
   glDisable(GL_DITHER);

@@ -14,6 +14,8 @@ class Device {
   Device();
 
   const std::string& Version() const { return m_version; }
+  const std::string& Renderer() const { return m_renderer; }
+  const std::string& Vendor() const { return m_vendor; }
   bool IsSoftware() const { return m_software; }
 
   /// Starts a picture of the screen, in the window's back buffer or off the screen.
@@ -53,7 +55,7 @@ class Device {
   void SettleDepth();
   void Issue(const DrawCall& call, const ShaderValues& globals, const Program::TextureBinder& bind);
 
-  std::string m_version;
+  std::string m_version, m_renderer, m_vendor;
   bool m_software = false;
   int m_mostSamples = 1;
   bool m_canFilterAnisotropically = false;
