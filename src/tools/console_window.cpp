@@ -66,7 +66,25 @@ void Window::OnFirstFrame() {
 
 void Window::Hear(const LogEntry& entry) {
   const auto& info = mLogList.emplace_back(std::make_shared<ConsoleLogInfo>(entry));
+  info->arrival = mLogList.size();
+  mLogDic[OrbelLogType2MyLogType(info->type)].push_back(info);
   if (logOSA->GetObject().IsActiveSelf() && Passes(*info)) logOSA->InsertOneAtEnd(info.get());
+}
+
+size_t Window::CountOf(MyLogType kind) const {
+  const auto found = mLogDic.find(kind);
+  return found == mLogDic.end() ? 0 : found->second.size();
+}
+
+Window::Entries Window::Shown() const {
+  Entries shown;
+  for (const auto& [kind, entries] : mLogDic) {
+    if (!(mCurLogType & kind)) continue;
+    const auto middle = static_cast<ptrdiff_t>(shown.size());
+    std::ranges::copy_if(entries, std::back_inserter(shown), [this](const auto& info) { return Passes(*info); });
+    std::ranges::inplace_merge(shown, shown.begin() + middle, {}, &ConsoleLogInfo::arrival);
+  }
+  return shown;
 }
 
 bool Window::Passes(const ConsoleLogInfo& info) const {
@@ -79,9 +97,7 @@ bool Window::Passes(const ConsoleLogInfo& info) const {
 
 void Window::Rebuild() {
   ValueList shown;
-  for (const auto& info : mLogList) {
-    if (Passes(*info)) shown.emplace_back(info.get());
-  }
+  for (const auto& info : Shown()) shown.emplace_back(info.get());
   logOSA->ResetItems(shown);
 }
 
@@ -112,6 +128,7 @@ void Window::OnSwitchClick() {
 
 void Window::OnClearClick() {
   mLogList.clear();
+  mLogDic.clear();
   logOSA->ClearItem();
   OnSwitchClick();
 }

@@ -13,6 +13,7 @@ struct ConsoleLogInfo : Object {
   std::string condition;  ///< The time and the message.
   std::string stackTrace;
   LogLevel type;
+  size_t arrival = 0;  ///< Its place in the whole log.
 };
 
 class UITestViewConsoleStackWindow : public Component {
@@ -52,6 +53,8 @@ class UITestViewConsoleWindow : public Component {
   /// Shows or hides the list.
   void OnSwitchClick();
   void OnClearClick();
+  /// How many of the log's entries are of that kind.
+  size_t CountOf(MyLogType kind) const;
 
   static void Describe(Type<UITestViewConsoleWindow>& type);
 
@@ -65,7 +68,12 @@ class UITestViewConsoleWindow : public Component {
   Ref<UITestViewConsoleStackWindow> stackWindow;
   Ref<SceneObject> goBlock;
   Ref<Graphic> btnCase, btnLog, btnWarn, btnErr;
-  std::vector<std::shared_ptr<ConsoleLogInfo>> mLogList;
+  using Entries = std::vector<std::shared_ptr<ConsoleLogInfo>>;
+  /// What a filter shows, in the order of arrival. Only the lists of the kinds that it shows are read.
+  Entries Shown() const;
+
+  Entries mLogList;
+  std::map<MyLogType, Entries> mLogDic;
   std::string mSearchStr;
   bool mCaseSensitive = false;
   int mCurLogType = None;

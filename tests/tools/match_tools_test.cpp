@@ -98,11 +98,15 @@ TEST_F(MatchTools, TheConsoleWindowFiltersTheLogAndShowsATrace) {
 
   Click(window->At("Block/Bar/Warn"));
   EXPECT_EQ(list->Count(), 2);
+  Click(ScreenPoint(list->GetItemViewsHolder(0)->root->At(".")));
+  EXPECT_THAT(window->At<Text>("Detail/Text")->GetText(), testing::HasSubstr("] Chalk is low")) << "in arrival order";
+  EXPECT_EQ(window->CountOf(UITestViewConsoleWindow::Warn), 1u);
   Click(window->At("Block/Bar/Case"));
   Log::Info("Chalk again");
   EXPECT_EQ(list->Count(), 2);
   Click(window->At("Block/Bar/Clear"));
   EXPECT_FALSE(list->GetObject().IsActive() || list->Count());
+  EXPECT_EQ(window->CountOf(UITestViewConsoleWindow::Warn) + window->CountOf(UITestViewConsoleWindow::Error), 0u);
 }
 
 TEST_F(MatchTools, TheStartScreenHasNoConsoleUnderAnyOtherProfile) {
