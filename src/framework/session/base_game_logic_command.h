@@ -13,6 +13,7 @@ class BaseGameLogicCommand : public Component,
                              protected SessionNotices,
                              protected SessionLink {
  public:
+  void CheckNetMsg(int msgType, ByteView msg) override { CheckSessionRecord(msgType, msg); }
   void HandleNetMsg(int msgType, ByteView msg, const std::string& key) override;
   void HandleInsideMsg(const std::string& msgType, const net::MsgContent& content) override;
   void UpdateFiftyMs() override;

@@ -9,6 +9,7 @@ namespace framework {
 /// A game's mediator passes on what it does not handle.
 class BaseGameLogicMediator : public Object, public net::IGameLogicMediator, protected SessionNotices {
  public:
+  void CheckNetMsg(int msgType, ByteView msg) override { CheckSessionRecord(msgType, msg); }
   void HandleNetMsg(int msgType, ByteView msg, const std::string& key) override;
   void HandleInsideMsg(const std::string& msgType, const net::MsgContent& content) override;
   void UpdateFiftyMs() override {}

@@ -21,6 +21,8 @@ class SessionNotices {
 
   /// Passes a notice to its hook. False for any other message.
   bool HandleNotice(int msgType, ByteView msg);
+  /// Throws FormatError for a session message, or a notice, that is not whole.
+  static void CheckSessionRecord(int msgType, ByteView msg);
 };
 
 }  // namespace framework

@@ -67,6 +67,30 @@ void Fill(AG_PlayerNode& player, const ClientPlayerInfoDef& info) {
 
 }  // namespace
 
+void AG_LogicCommand::CheckNetMsg(int msgType, ByteView msg) {
+  switch (msgType) {
+    case AG_FactoryMessage::GAME_INFO_RES_MSG:
+      XConvert::CheckWhole<GameInfoResDef>(msg);
+      return Table().CheckGameInfoResData(msg);
+    case AG_FactoryMessage::GAME_PLAYER_INFO_MSG:
+      return XConvert::CheckWhole<ClientPlayerInfoDef>(msg);
+    case AG_FactoryMessage::GAME_LEAVE_TABLE_MSG:
+      return XConvert::CheckWhole<PlayerLeaveTableNoticeDef>(msg);
+    case AG_FactoryMessage::GAME_READY_NOTICE_MSG:
+      return XConvert::CheckWhole<GamePlayerReadyNoticeDef>(msg);
+    case AG_FactoryMessage::GAME_SIT_DOWN_RES_MSG:
+      return XConvert::CheckWhole<GameSitDownResDef>(msg);
+    case AG_FactoryMessage::GAME_FACE_CHAT_MSG:
+      return XConvert::CheckWhole<FaceChatMsgDef>(msg);
+    case AG_FactoryMessage::GAME_UPDATE_LV_NOTICE:
+      return XConvert::CheckWhole<PlayerUpdateLvdDef>(msg);
+    case AG_FactoryMessage::GAME_REFRESH_USERINFO:
+      return XConvert::CheckWhole<RefreshUserInfoResDef>(msg);
+    default:
+      return BaseGameLogicCommand::CheckNetMsg(msgType, msg);
+  }
+}
+
 void AG_LogicCommand::HandleNetMsg(int msgType, ByteView msg, const std::string& key) {
   switch (msgType) {
     case AG_FactoryMessage::GAME_INFO_RES_MSG:

@@ -17,6 +17,7 @@ struct AG_GameDefine {
 
 class AG_LogicCommand : public BaseGameLogicCommand {
  public:
+  void CheckNetMsg(int msgType, ByteView msg) override;
   void HandleNetMsg(int msgType, ByteView msg, const std::string& key) override;
   void HandleInsideMsg(const std::string& msgType, const net::MsgContent& content) override;
 

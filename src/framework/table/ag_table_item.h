@@ -31,6 +31,8 @@ class AG_TableItem : public FactoryTableItem {
   virtual int GetNextPlayerServerPos(int baseSeat) const;
   /// After the common fields have been set; a game reads its own, which follow the GameInfoResDef.
   virtual void SyncGameInfoResData(ByteView /*message*/) {}
+  /// Throws FormatError when the game's own fields of the message are not whole.
+  virtual void CheckGameInfoResData(ByteView /*message*/) const {}
 
   int GameInfoType = 0;  ///< A GameInfoNotifyType.
   int MinStartNum = 0;

@@ -52,6 +52,42 @@ void EB_LogicMediator::HandleNetMsg(int msgType, ByteView msg, const std::string
   }
 }
 
+EB_LogicMediator::Stage EB_LogicMediator::StageOf(int msgType) const {
+  const bool ofRooms = msgType == EB_FactoryMessage::EarlyDisbandResMsgType ||
+                       msgType == EB_FactoryMessage::FDTableHistoryResultNoticeMsgType;
+  return ofRooms ? Stage::PrivateRoom : MatchFlow::StageOf(msgType);
+}
+
+void EB_LogicMediator::CheckGameRecord(int msgType, ByteView msg) const {
+  switch (msgType) {
+    case EB_FactoryMessage::EB_GAME_START_SERVER_MSG: {
+      const auto rack = XConvert::ToObject<EB_GameStartServerDef>(msg).cBallIndex;
+      CheckRack({rack.begin(), rack.end()});
+      if (StartsRoomClock()) XConvert::CheckWhole<EbFdGameStartNotice>(msg);
+      return;
+    }
+    case EB_FactoryMessage::EB_HIT_SERVER_MSG: {
+      const auto turn = XConvert::ToObject<EB_HitServerDef>(msg);
+      CheckSeat(turn.cTableNumExtra);
+      CheckSeat(turn.cPlayerOfSmallNumBall, true);
+      if (turn.cResetBalls == 1) CheckRack(Model().m_startBallIndexArray);
+      return;
+    }
+    case AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG: {
+      ByteReader reader(msg);
+      const auto snapshot = XConvert::ToObject<EB_GameAgainLoginExtraDef>(reader);
+      CheckSeat(snapshot.cPlayerOfSmallNumBall, true);
+      return CheckSnapshot(snapshot, reader);
+    }
+    case EB_FactoryMessage::EarlyDisbandResMsgType:
+      return XConvert::CheckWhole<EbEarlyDisbandRes>(msg);
+    case EB_FactoryMessage::FDTableHistoryResultNoticeMsgType:
+      return XConvert::CheckWhole<EbHistoryResultNotice>(msg);
+    default:
+      return MatchFlow::CheckGameRecord(msgType, msg);
+  }
+}
+
 void EB_LogicMediator::HandleInsideMsg(const std::string& msgType, const MsgContent& content) {
   if (msgType == EB_GameDefine::CLICK_DISBAND && MustQuitType == match::QuitType::QT_NONE) return TryDisband();
   MatchFlow::HandleInsideMsg(msgType, content);
@@ -156,9 +192,13 @@ void EB_LogicMediator::CallBack_AllBallsStop() {
   EndShot();
 }
 
+bool EB_LogicMediator::StartsRoomClock() {
+  const auto& room = Model().FdTableDetail;
+  return room && room->EndTime == 0;
+}
+
 void EB_LogicMediator::HandleGameStart(ByteView msg) {
-  auto& room = Model().FdTableDetail;
-  if (room && room->EndTime == 0) room->EndTime = XConvert::ToObject<EbFdGameStartNotice>(msg).EndTime;
+  if (StartsRoomClock()) Model().FdTableDetail->EndTime = XConvert::ToObject<EbFdGameStartNotice>(msg).EndTime;
   Model().m_msgGameStart = XConvert::ToObject<EB_GameStartServerDef>(msg);
   StartGame(Model().m_msgGameStart);
 }

@@ -49,6 +49,10 @@ class EB_LogicMediator : public match::MatchFlow {
   Ref<EB_RuleLayer> m_ruleLayer;  ///< May be missing from the content.
 
  private:
+  Stage StageOf(int msgType) const override;
+  void CheckGameRecord(int msgType, ByteView msg) const override;
+  /// The start of a private room's first game carries when the room closes.
+  static bool StartsRoomClock();
   void HandleHitServer(ByteView msg) override;
   TurnOpening OpenOwnTurn(const match::HitServerDef& turn) override;
   TurnOpening OpenOtherTurn(const match::HitServerDef& turn) override;

@@ -43,6 +43,10 @@ void EB_TableItem::OneGameReset(bool resetTable) {
   m_bFirstRealShoot = false;
 }
 
+void EB_TableItem::CheckGameInfoResData(ByteView message) const {
+  if (GlobeData::GetInstance().IsFdGame()) XConvert::CheckWhole<EbFdGameInfoRes>(message);
+}
+
 void EB_TableItem::SyncGameInfoResData(ByteView message) {
   MatchTable::SyncGameInfoResData(message);
   if (!GlobeData::GetInstance().IsFdGame()) return;

@@ -47,7 +47,8 @@ class EB_TableItem : public match::MatchTable {
   int GetNowPlayerFirstAimBall() const override;
   void OneGameReset(bool resetTable = false) override;
   void SyncGameInfoResData(ByteView message) override;
-  Result ReadResult() const override { return ReadResultAs<EB_GameResultServerDef>(); }
+  void CheckGameInfoResData(ByteView message) const override;
+  Result ReadResultOf(ByteView message) const override { return ReadResultAs<EB_GameResultServerDef>(message); }
   std::shared_ptr<AG_PlayerNode> CreatePlayerNode() override { return std::make_shared<EB_PlayerNode>(); }
 
   int m_iPlayerIndexOfSmallNumBalls = kNoSeat;

@@ -57,9 +57,42 @@ void SNK_LogicMediator::HandleNetMsg(int msgType, ByteView msg, const std::strin
     case SNK_FactoryMessage::SNK_GAME_DRAW_SERVER_MSG:
       return HandleGameDrawServer();
     case SNK_FactoryMessage::SNK_MOVE_COLOR_BALL_INFO_MSG:
-      return HearRelayed(msgType, [&] { HandleMoveColorBallInfo(XConvert::ToObject<SNK_MoveColorBallInfoDef>(msg)); });
+      return HandleMoveColorBallInfo(XConvert::ToObject<SNK_MoveColorBallInfoDef>(msg));
     default:
       return MatchFlow::HandleNetMsg(msgType, msg, key);
+  }
+}
+
+SNK_LogicMediator::Stage SNK_LogicMediator::StageOf(int msgType) const {
+  switch (msgType) {
+    case SNK_FactoryMessage::SNK_GAME_SCORE_INFO_MSG:
+    case SNK_FactoryMessage::SNK_GAME_DRAW_SERVER_MSG:
+    case SNK_FactoryMessage::SNK_MOVE_COLOR_BALL_INFO_MSG:
+      return Stage::Playing;
+    default:
+      return MatchFlow::StageOf(msgType);
+  }
+}
+
+void SNK_LogicMediator::CheckGameRecord(int msgType, ByteView msg) const {
+  switch (msgType) {
+    case SNK_FactoryMessage::SNK_GAME_START_SERVER_MSG: {
+      const auto rack = XConvert::ToObject<SNK_GameStartServerDef>(msg).cBallIndex;
+      return CheckRack({rack.begin(), rack.end()});
+    }
+    case SNK_FactoryMessage::SNK_HIT_SERVER_MSG:
+      return CheckSeat(XConvert::ToObject<SNK_HitServerDef>(msg).cTableNumExtra);
+    case AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG: {
+      ByteReader reader(msg);
+      const auto snapshot = XConvert::ToObject<SNK_GameAgainLoginExtraDef>(reader);
+      return CheckSnapshot(snapshot, reader);
+    }
+    case SNK_FactoryMessage::SNK_GAME_SCORE_INFO_MSG:
+      return XConvert::CheckWhole<SNK_ScoreInfoDef>(msg);
+    case SNK_FactoryMessage::SNK_GAME_DRAW_SERVER_MSG:
+      return XConvert::CheckWhole<MsgHeadDef>(msg);
+    default:
+      return MatchFlow::CheckGameRecord(msgType, msg);
   }
 }
 

@@ -49,6 +49,8 @@ class SNK_LogicMediator : public match::MatchFlow {
   int iTestMoveBallID = 0;  ///< A colour to drag, as a testing aid.
 
  private:
+  Stage StageOf(int msgType) const override;
+  void CheckGameRecord(int msgType, ByteView msg) const override;
   void HandleHitServer(ByteView msg) override;
   TurnOpening OpenOwnTurn(const match::HitServerDef& turn) override;
   TurnOpening OpenOtherTurn(const match::HitServerDef& turn) override;

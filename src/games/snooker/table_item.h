@@ -42,7 +42,7 @@ class SNK_TableItem : public match::MatchTable {
 
   bool IsNowPlayerCanFirstHitBall(int id) const override;
   int GetNowPlayerFirstAimBall() const override;
-  Result ReadResult() const override { return ReadResultAs<SNK_GameResultServerDef>(); }
+  Result ReadResultOf(ByteView message) const override { return ReadResultAs<SNK_GameResultServerDef>(message); }
   std::shared_ptr<AG_PlayerNode> CreatePlayerNode() override { return std::make_shared<SNK_PlayerNode>(); }
 
   int iPlayerNextBallIndex = kRedOn;

@@ -183,6 +183,13 @@ class XConvert {
     return value;
   }
 
+  /// Reads the records one after another from the first byte, and keeps none: a check that they are all there.
+  template <class... Records>
+  static void CheckWhole(ByteView bytes) {
+    ByteReader in(bytes);
+    (ToObject<Records>(in), ...);
+  }
+
   /// Reads `count` records in a row. The count may come from the wire: a negative one gives none.
   template <class T>
   static std::vector<T> ToObjects(ByteReader& in, int64_t count) {

@@ -19,7 +19,12 @@ BaseHandleMsgDispatcher::BaseHandleMsgDispatcher(std::vector<MediatorRef> mediat
       m_lisGameLogicMediator(std::move(mediators)) {}
 
 void BaseHandleMsgDispatcher::HandleMsgDispatcher(int msgType, ByteView msg) {
-  Broadcast([&](IMsgReceiver& receiver) { receiver.HandleNetMsg(msgType, msg, m_dispatcherKey); });
+  try {
+    Broadcast([&](IMsgReceiver& receiver) { receiver.CheckNetMsg(msgType, msg); });
+    Broadcast([&](IMsgReceiver& receiver) { receiver.HandleNetMsg(msgType, msg, m_dispatcherKey); });
+  } catch (const FormatError& error) {
+    Log::Error("Message {} is dropped: {}", msgType, error.what());
+  }
 }
 
 void BaseHandleMsgDispatcher::HandleInteralMsgDispatcher(const std::string& msgType, const MsgContent& content) {

@@ -14,6 +14,11 @@ namespace net {
 class IMsgReceiver {
  public:
   virtual ~IMsgReceiver() = default;
+  /// Reads the whole of a server's message that it handles, and changes nothing. Throws FormatError where the record is
+  /// shorter than its fields, a count or a length promises more than came, a number that places or selects something
+  /// is out of range, or the message makes no sense at this moment. Every receiver checks a message before any hears
+  /// it.
+  virtual void CheckNetMsg(int /*msgType*/, ByteView /*msg*/) {}
   /// `msg` is the whole message, header included, and is good for this call only; `key` names the transport.
   virtual void HandleNetMsg(int msgType, ByteView msg, const std::string& key) = 0;
   virtual void HandleInsideMsg(const std::string& msgType, const MsgContent& content) = 0;
@@ -37,7 +42,9 @@ class IHandleMsgDispatcher {
   virtual const std::string& GetKey() const = 0;
 };
 
-/// Passes each message to every command and then every mediator. What a receiver throws ends the broadcast.
+/// Passes each message to every command and then every mediator, once all of them have checked it. A message for which
+/// a receiver throws FormatError, in the check or before it changes anything, is dropped with one error line; whatever
+/// else a receiver throws ends the broadcast.
 class BaseHandleMsgDispatcher : public IHandleMsgDispatcher {
  public:
   BaseHandleMsgDispatcher(std::vector<MediatorRef> mediators, std::vector<CommandRef> commands, std::string key);

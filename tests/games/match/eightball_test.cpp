@@ -292,9 +292,15 @@ TEST_F(EightBall, ReliefIsPaidAndThePlayerSitsAgain) {
   EXPECT_EQ(CountSent(Message::GAME_SIT_DOWN_REQ_MSG), sitRequests + 1);
 }
 
-TEST_F(EightBall, AnExceptionEndsTheModule) {
+TEST_F(EightBall, AnExceptionEndsTheModuleWithWhatThePlayerHoldsAndWhy) {
+  GdUtil::Player().iRemainReliefTimes = 2;
   Guarded("a test", [] { throw Error("broken"); });
-  EXPECT_EQ(ReturnRecord()["iBackScene"], Value(1));
+  const Value record = ReturnRecord();
+  EXPECT_EQ(record["iBackScene"], Value(1));
+  EXPECT_EQ(std::tuple(record["iUserID"], record["liMoney"], record["iRemainReliefTimes"]),
+            std::tuple(Value(kOwnId), Value(5000), Value(2)));
+  EXPECT_THAT(*record["szBackEventValue"].If<std::string>(), HasSubstr("[Err A4]"));
+  EXPECT_THAT(*record["errorMessage"].If<std::string>(), HasSubstr("broken"));
   TakeLogged(LogLevel::Exception);
 }
 

@@ -69,6 +69,16 @@ void MatchCommand::TryConnet() {
   m_reconnect = CallAfter(0, [this] { ChangeConnect(); });
 }
 
+GetReliefRes MatchHttpCommand::ReadRelief(ByteView answer) {
+  ByteReader reader(answer);
+  const bool granted = XConvert::ToObject<Msg::CommonRes>(reader).iResult == 0;
+  return granted ? XConvert::ToObject<GetReliefRes>(reader) : GetReliefRes();
+}
+
+void MatchHttpCommand::CheckNetMsg(int msgType, ByteView msg) {
+  if (msgType == HttpMsgType::HANDLE_USER_RELIEF) ReadRelief(msg);
+}
+
 void MatchHttpCommand::HandleNetMsg(int msgType, ByteView msg, const std::string&) {
   if (msgType == HttpMsgType::HANDLE_USER_RELIEF)
     InsideMsgUtil::SendInsideMsg(GameDefine::HANDLE_GET_RELIEF, ToBytes(msg));

@@ -3,6 +3,7 @@
 
 #include "framework/table/ag_logic_command.h"
 #include "games/prelude.h"
+#include "net/login/answers.h"
 
 namespace games::match {
 
@@ -24,6 +25,10 @@ class MatchCommand : public AG_LogicCommand {
 /// Hands the login server's answer about relief to the controller.
 class MatchHttpCommand : public IGameLogicCommand {
  public:
+  /// What an answer to the request for relief grants; nothing when it refuses. Throws FormatError when it is not whole.
+  static GetReliefRes ReadRelief(ByteView answer);
+
+  void CheckNetMsg(int msgType, ByteView msg) override;
   void HandleNetMsg(int msgType, ByteView msg, const std::string& key) override;
   void HandleInsideMsg(const std::string& msgType, const MsgContent& content) override;
   void UpdateFiftyMs() override {}

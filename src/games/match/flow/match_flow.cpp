@@ -66,16 +66,16 @@ bool MatchFlow::Route(int msgType, ByteView msg) {
       break;
 
     case MatchMessage::kMoveStick:
-      HearRelayed(msgType, [&] { HandleMoveStickInfo(XConvert::ToObject<MoveStickInfoDef>(msg)); });
+      HandleMoveStickInfo(XConvert::ToObject<MoveStickInfoDef>(msg));
       break;
     case MatchMessage::kMoveWhiteBall:
-      HearRelayed(msgType, [&] { HandleMoveWhiteBallInfo(XConvert::ToObject<MoveWhiteBallInfoDef>(msg)); });
+      HandleMoveWhiteBallInfo(XConvert::ToObject<MoveWhiteBallInfoDef>(msg));
       break;
     case MatchMessage::kHitReq:
-      HearRelayed(msgType, [&] { HandleHitReq(XConvert::ToObject<HitReqDef>(msg)); });
+      HandleHitReq(XConvert::ToObject<HitReqDef>(msg));
       break;
     case MatchMessage::kHitResult:
-      HearRelayed(msgType, [&] { HandleHitResult(msg); });
+      HandleHitResult(msg);
       break;
 
     case Message::COMMON_KICKOUT_MSG:
@@ -141,6 +141,7 @@ bool MatchFlow::RouteSessionEvent(const std::string& msgType, const MsgContent& 
   } else if (msgType == AG_GameDefine::TEST_NET_NOTICE) {
     CallBack_SelfTestNetNotice(content.As<int64_t>());
   } else if (msgType == kSocketLinkSuccess) {
+    m_bAdmitted = false;
     m_bSocketFirstSuccess = true;
     m_bRetryConnect = false;
   } else if (msgType == kSocketError || msgType == kSocketNotLink ||

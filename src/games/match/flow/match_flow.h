@@ -1,6 +1,7 @@
 // The controller of a match: it hears the server, the shot engine and the views, and tells the views what to show.
-// Its work lies in match_flow.cpp (routing), _link (the connection and the exits), _games (seats, start and result),
-// _turns (turns and the own shot) and _relays (what the other player does).
+// Its work lies in match_flow.cpp (routing), _checks (when a server's message means something, and its numbers), _link
+// (the connection and the exits), _games (seats, start and result), _turns (turns and the own shot) and _relays (what
+// the other player does).
 #pragma once
 
 #include "framework/config/tips.h"
@@ -33,6 +34,9 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   /// Empty outside a match.
   static Ref<MatchFlow> GetInstance();
 
+  /// Drops, as FormatError, a message that comes before the moment from which it means something, and one whose records
+  /// are not whole or whose numbers place or select what cannot be.
+  void CheckNetMsg(int msgType, ByteView msg) override;
   void HandleNetMsg(int msgType, ByteView msg, const std::string& key) override;
   void HandleInsideMsg(const std::string& msgType, const MsgContent& content) override;
 
@@ -97,10 +101,24 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
     bool cueBallInHand = false;
   };
 
+  /// From when on a message means something. Each includes those before it, but a private room.
+  enum class Stage {
+    Linked,
+    Admitted,     ///< The server has accepted the authentication on this link.
+    Seated,       ///< The own seat is known.
+    Playing,      ///< A game runs, and its table shows.
+    PrivateRoom,  ///< Admitted, in a private room.
+  };
+
   MatchFlow(MatchScene& scene, Profile profile);
 
   // What each game decides
 
+  /// Linked for a message that the controller does not handle.
+  virtual Stage StageOf(int msgType) const;
+  /// Throws FormatError for a message of the game's own layout whose records are not whole, or whose numbers are out
+  /// of range. The base checks the records that both games lay out alike.
+  virtual void CheckGameRecord(int msgType, ByteView msg) const;
   /// Reads its own record, and calls StartTurn.
   virtual void HandleHitServer(ByteView msg) = 0;
   virtual TurnOpening OpenOwnTurn(const HitServerDef& turn) = 0;
@@ -161,11 +179,20 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   void ShowTip(const std::string& text, const std::string& name = {});
   static void ShowLoading(MsgBoxType type = MsgBoxType::MESSAGE_TIP_ANI);
 
-  /// Runs the handler of a message that the other player wrote. One that throws FormatError, which it must do before it
-  /// changes anything, or that comes outside a game, is dropped with an error in the log.
-  void HearRelayed(int msgType, const std::function<void()>& handler);
+  /// Each throws FormatError unless the value is sound, and gives it back.
+  static float CheckedRange(float value, float low, float high);
   /// Throws FormatError unless it is on the table's bed.
   Vec2 CheckedPlace(const Float2& place) const;
+  /// At any length, and zero too unless `needed`.
+  static Vec3 CheckedDirection(const Float2& direction, bool needed = true);
+  /// Spin as a fraction of the radius and an angle in degrees.
+  static Vec2 CheckedSpin(const Float2& spin);
+  /// A rack names each ball but the cue ball once.
+  void CheckRack(std::vector<int> balls) const;
+  /// One of the two seats, or with `nobody` also the wire's value for none.
+  void CheckSeat(int wireSeat, bool nobody = false) const;
+  /// A snapshot, and the poses that follow it once a shot has been played.
+  void CheckSnapshot(const GameAgainLoginExtraDef& snapshot, ByteReader& poses) const;
   /// Whether a relayed message is this player's own. Throws FormatError for one that is not the shooter's either.
   bool IsEcho(int wireSeat) const;
 
@@ -224,6 +251,7 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   void HandleFaceAni(const FaceChatMsgDef& chat);
 
   const Profile m_profile;
+  bool m_bAdmitted = false;  ///< On this link.
   bool m_bSocketFirstSuccess = false;
   bool m_bRetryConnect = false;
   bool m_bEnterBackGround = false;

@@ -3,6 +3,7 @@
 #include "framework/config/globe_text.h"
 #include "framework/host/app_back_cocos_manager.h"
 #include "framework/state/globe_data.h"
+#include "games/match/flow/match_command.h"
 #include "games/match/flow/match_flow.h"
 #include "games/match/flow/match_scene.h"
 #include "games/match/flow/views.h"
@@ -23,7 +24,8 @@ void CloseConnection() { InsideMsgUtil::SendInsideMsg(GameDefine::CLOSE_CONNECT)
 int MatchFlow::ServerListGameId() const { return GlobeData::GetInstance().GetOrbelUserLoginData().iGameID; }
 
 bool MatchFlow::HandleAuthenRes(const AuthenResDef& answer) {
-  if (answer.ErrorCode <= 0) return true;
+  m_bAdmitted = answer.ErrorCode <= 0;
+  if (m_bAdmitted) return true;
   if (answer.ErrorCode == AuthenResDef::kInOtherGame) {
     GlobeData& data = GlobeData::GetInstance();
     std::vector<HttpRoomTypeInfo> rooms;
@@ -116,9 +118,7 @@ void MatchFlow::TryGetAlms() {
 }
 
 void MatchFlow::HandleGetRelief(ByteView answer) {
-  ByteReader reader(answer);
-  const bool granted = XConvert::ToObject<Msg::CommonRes>(reader).iResult == 0;
-  const auto relief = granted ? XConvert::ToObject<GetReliefRes>(reader) : GetReliefRes();
+  const auto relief = MatchHttpCommand::ReadRelief(answer);
   if (relief.iRelieMoney <= 0) return WarnAndQuit(Tips::lackOfGoldGet, QuitType::QT_QUIT_GAME_NO_MONEY);
   CMsgBox::ShareMsgBox().CloseDialog();
   m_gameAniLayer->ShowGetRelief(relief.iRelieMoney, MenuHandler(this, &MatchFlow::CallBack_ShowGetReliefOK));

@@ -1,4 +1,5 @@
-// What the other player does. The server passes these messages on as they were written, so none of it is trusted.
+// What the other player does. The server passes these messages on as they were written, so none of it is trusted: each
+// handler throws FormatError before it changes anything, and the message is dropped.
 
 #include "games/match/flow/match_flow.h"
 #include "games/match/flow/views.h"
@@ -8,45 +9,13 @@ namespace {
 
 constexpr float kGlideSeconds = 0.5f;
 
-float Checked(float value, float low, float high) {
-  if (!(value >= low && value <= high)) throw FormatError("{} is not between {} and {}", value, low, high);
-  return value;
-}
-
-Vec3 CheckedDirection(const Float2& direction) {
-  constexpr float kLongest = 1000;
-  const Vec3 vector(Checked(direction[0], -kLongest, kLongest), 0, Checked(direction[1], -kLongest, kLongest));
-  if (Normalized(vector) == Vec3(0)) throw FormatError("the cue has no direction");
-  return vector;
-}
-
 }  // namespace
-
-void MatchFlow::HearRelayed(int msgType, const std::function<void()>& handler) {
-  try {
-    const bool tableShows = Cue() && Cue()->GetObject().Parent()->IsActive();
-    if (Table().GameState != A_GAME_START || !tableShows) throw FormatError("no game is running");
-    handler();
-  } catch (const FormatError& error) {
-    Log::Error("The other player's message {} is dropped: {}", msgType, error.what());
-  }
-}
 
 bool MatchFlow::IsEcho(int wireSeat) const {
   const int seat = Table().SeatFromWire(wireSeat);
   if (seat == Table().MyServerTablePos) return true;
   if (seat != Table().m_iNowShootPlayer) throw FormatError("it is not their turn");
   return false;
-}
-
-Vec2 MatchFlow::CheckedPlace(const Float2& place) const {
-  constexpr float kTolerance = 0.05f, kFar = 100;
-  const Vec3 given(Checked(place[0], -kFar, kFar), Physics().BallHeight(), Checked(place[1], -kFar, kFar));
-  Vec3 onBed = given;
-  Physics().IsPosLegalOnBoard(onBed, false);
-  const Vec2 flat(given.x, given.z);
-  if (glm::distance(flat, Vec2(onBed.x, onBed.z)) > kTolerance) throw FormatError("the place is off the table");
-  return flat;
 }
 
 void MatchFlow::HandleMoveStickInfo(const MoveStickInfoDef& move) {
@@ -79,10 +48,9 @@ void MatchFlow::CallBack_WhiteBallSyncNetOK(Vec3 position, int moveState) {
 
 void MatchFlow::HandleHitReq(const HitReqDef& request) {
   if (IsEcho(request.cTableNumExtra)) return;
-  constexpr float kTwoTurns = 720;
   const Vec3 direction = CheckedDirection(request.f2StickDir);
-  const Vec2 spin(Checked(request.f2BallSideInfo[0], 0, 1), Checked(request.f2BallSideInfo[1], -kTwoTurns, kTwoTurns));
-  const float power = Checked(request.fPowerPercent, 0, 1);
+  const Vec2 spin = CheckedSpin(request.f2BallSideInfo);
+  const float power = CheckedRange(request.fPowerPercent, 0, 1);
 
   m_ballSideLayer->m_fSideRadiusPercent = spin.x;
   m_ballSideLayer->m_fSideAngle = spin.y;

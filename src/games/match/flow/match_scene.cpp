@@ -48,6 +48,14 @@ void StopSounds(const Ref<SoundFactory>& sounds) {
   sounds->StopBackGroundMusic();
 }
 
+/// Back to the host's login, as after any exception, with what the player holds and a text that says what went wrong.
+void QuitOnException(const LogEntry& entry) {
+  OrbelBackCocosDataDef record = AppBackCocosManager::CreateQuitToLoginData();
+  AppBackCocosManager::SyncBaseUserBackData(record, GdUtil::Player());
+  record.szBackEventValue = "Something wrong happened\nCheck the error detail!\n[Err A4]";
+  AppBackCocosManager::QuitGameWithData(record, entry.message + "\n" + entry.trace);
+}
+
 void TakeServerToEnter() {
   const HttpServerInfo& server = GlobeData::GetInstance().GetEnterServerInfo();
   GdUtil::GlobalParams().SetGameInfo(Tools::GetStrIP(server.iServerIP), server.iServerPort,
@@ -65,7 +73,7 @@ void MatchScene::BackToLobby() {
 
 void MatchScene::OnCreate() {
   Log::Written().Add(this, [](const LogEntry& entry) {
-    if (entry.level == LogLevel::Exception) AppBackCocosManager::QuitGame_ToLogin();
+    if (entry.level == LogLevel::Exception) QuitOnException(entry);
   });
   Log::Info("Awake Screen => width: [{}], height: [{}]", Screen::Width(), Screen::Height());
   Service<PointerRouter>().dragThreshold = std::max(1.f, Screen::Dpi() / kMillimetresPerInch);

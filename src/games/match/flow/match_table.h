@@ -57,7 +57,9 @@ class MatchTable : public AG_TableItem {
     std::optional<GameResultExTipDef> tips;
   };
   /// Reads m_msgResult_orgMsg. Throws FormatError when there is none.
-  virtual Result ReadResult() const = 0;
+  Result ReadResult() const { return ReadResultOf(m_msgResult_orgMsg); }
+  /// Reads a whole result message. Throws FormatError when it is not whole.
+  virtual Result ReadResultOf(ByteView message) const = 0;
 
   int m_iNowShootPlayer = kNoSeat;
   int m_iNowPlayerState = 0;           ///< As the last snapshot had it.
@@ -85,8 +87,8 @@ class MatchTable : public AG_TableItem {
   }
 
   template <class Record>
-  Result ReadResultAs() const {
-    ByteReader reader(m_msgResult_orgMsg);
+  static Result ReadResultAs(ByteView message) {
+    ByteReader reader(message);
     Result result{XConvert::ToObject<Record>(reader)};
     if (result.record.cIfHaveTips == 1) result.tips = XConvert::ToObject<GameResultExTipDef>(reader);
     return result;
