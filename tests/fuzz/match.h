@@ -6,6 +6,8 @@
 //
 // The match lasts from one input to the next while it stays on its table; each input starts by racking the balls
 // again. One that ends it, by a kick-out, a lost link or a return to the host, has the next input start a new one.
+// Whatever the server sends, nothing may reach the exception level: a line there, and so the way out that it leads
+// to, is a fault.
 #pragma once
 
 #include <chrono>
@@ -45,6 +47,11 @@ class LiveMatch {
 
   explicit LiveMatch(int gameId) : m_gameId(gameId) {
     Quiet();
+    Log::Written().Add(Owner::Nobody(), [](const LogEntry& entry) {
+      if (entry.level != LogLevel::Exception) return;
+      std::fprintf(stderr, "%s\n%s\n", entry.message.c_str(), entry.trace.c_str());
+      Fail("nothing reaches the exception level", __FILE__, __LINE__);
+    });
     for (int type = Message::GAME_INFO_RES_MSG; type < 41000; ++type) Record(type);
     for (const int type : {Message::AUTHEN_REQ_MSG, Message::NETWORK_TEST_MSG, Message::GAME_REFRESH_USERINFO}) {
       Record(type);
