@@ -22,7 +22,7 @@ class SNK_ChatLayer : public match::ChatPanel {
   using SNK_ChatEmotion = EmoteButton;
   using SNK_ChatWord = PhraseButton;
 
-  SNK_ChatLayer() : ChatPanel({.data = Service<SNK_ChatData>(), .phraseTab = "button_chat", .phraseSpacing = 53}) {}
+  SNK_ChatLayer() : ChatPanel({.data = Service<SNK_ChatData>(), .phraseTab = "button_chat", .phraseSpacing = 54.4f}) {}
 
  private:
   void OnCreate() override;

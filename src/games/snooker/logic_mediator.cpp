@@ -283,7 +283,7 @@ void SNK_LogicMediator::HandleMoveColorBallInfo(const SNK_MoveColorBallInfoDef& 
 // Frames
 
 void SNK_LogicMediator::HandleGameStart(ByteView msg) {
-  const auto start = XConvert::ToObject<SNK_GameStartServerDef>(msg);
+  const auto& start = Model().m_msgGameStart = XConvert::ToObject<SNK_GameStartServerDef>(msg);
   StartGame(start);
   Model().m_bInHandOrFreedom = true;
   ForEachPlayer([&](SNK_PlayerNode& player, int seat) {
@@ -311,6 +311,7 @@ void SNK_LogicMediator::HandleAgainLogin(ByteView msg) {
   });
   Hud().ShowPlayerHighestScore();
   Hud().RefreshPlayerScore();
+  table.m_msgGameAgainExtra = snapshot;
   table.m_bFirstRealShoot = true;
 
   m_bSetWhiteBallPosByAgainLogin = snapshot.cIfWhiteBallFreeMove == 1;
@@ -319,7 +320,8 @@ void SNK_LogicMediator::HandleAgainLogin(ByteView msg) {
   if (snapshot.iTotalShootCount > 0) ApplyPoses(reader, !m_bSetWhiteBallPosByAgainLogin);
   RestoreCue(snapshot);
 
-  // The server has judged these already; the ball on that this client remembers may be an old one.
+  // The server has judged these already. The re-spot pass would judge them again by the ball on and the first contact
+  // that this client remembers from before it lost the link, and could leave one down that has to come back.
   std::ranges::copy(snapshot.cColorBallResetState, table.iColorBallAgainLoginState.begin());
   for (int i = 0; i < kColorCount; ++i) {
     if (table.iColorBallAgainLoginState[i] == 1) PutBack(SnookerPhysics::kYellow + i);

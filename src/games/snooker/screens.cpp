@@ -15,8 +15,24 @@ std::span<const match::LossTexts> SNK_GameResult::Texts() const {
 }
 
 void SNK_GameResult::OnCreate() {
+  // Bound before the panel first hides.
+  for (const int side : {match::kOtherSide, match::kOwnSide}) {
+    const std::string row = side == match::kOwnSide ? "root/TX/tx_left/" : "root/TX/tx_right/";
+    m_imgWinIconSp[side] = At<Image>(row + "TX_tips/tips_btn_04");
+    m_goWinTips[side] = At(row + "TX_tips/tips");
+    m_aniTotalScore[side] = At(row + "combo_snooker/SkorTinggi")->GetOrAdd<SNK_AniTotalScore>();
+    m_aniCombo[side] = At(row + "combo_snooker/combo")->GetOrAdd<SNK_AniCombo_Result>();
+  }
   ResultPanel::OnCreate();
   OfferButton("change", [this] { OnClick_ChangeTable(); });
+}
+
+void SNK_GameResult::HideExtras() {
+  for (const int side : {match::kOtherSide, match::kOwnSide}) {
+    m_imgWinIconSp[side]->GetObject().SetActive(false);
+    m_aniTotalScore[side]->Hide();
+    m_goWinTips[side]->SetActive(false);
+  }
 }
 
 void SNK_GameResult::InvokeShow() {
@@ -31,8 +47,8 @@ void SNK_GameResult::ShowExtras(const match::Outcome&) {
   for (const int side : {match::kOwnSide, match::kOtherSide}) {
     const auto player = SNK_TableItem::Instance().LocalPlayer<SNK_PlayerNode>(side);
     if (!player) continue;
-    Row(side).At("combo_snooker/SkorTinggi")->GetOrAdd<SNK_AniTotalScore>()->ShowTotalScore(player->m_iGameScore);
-    Row(side).At("combo_snooker/combo")->GetOrAdd<SNK_AniCombo_Result>()->ShowAniScore(player->m_iHighestComboScore);
+    m_aniTotalScore[side]->ShowTotalScore(player->m_iGameScore);
+    m_aniCombo[side]->ShowAniScore(player->m_iHighestComboScore);
   }
 }
 

@@ -13,7 +13,10 @@ class SNK_MatchLayer : public match::MatchingScreen {
 
 using SNK_Match_PlayerInfo = SNK_MatchLayer::Card;
 
-/// Shows the winner's gain, and each player's score and highest break.
+class SNK_AniCombo_Result;
+class SNK_AniTotalScore;
+
+/// Shows the winner's gain, and each player's score and highest break. Its arrays hold the opponent's part first.
 class SNK_GameResult : public match::ResultPanel {
  public:
   using SNK_Result_PlayerInfo = match::ResultRow;
@@ -29,6 +32,12 @@ class SNK_GameResult : public match::ResultPanel {
   void OnCreate() override;
   int64_t ShownMoney(const match::Outcome& outcome) const override;
   void ShowExtras(const match::Outcome& outcome) override;
+  void HideExtras() override;
+
+  match::PerSeat<Ref<Image>> m_imgWinIconSp;
+  match::PerSeat<Ref<SceneObject>> m_goWinTips;
+  match::PerSeat<Ref<SNK_AniTotalScore>> m_aniTotalScore;
+  match::PerSeat<Ref<SNK_AniCombo_Result>> m_aniCombo;
 };
 
 class SNK_GameResultManage : public match::ResultScreens {
@@ -41,7 +50,7 @@ class SNK_PlayerDetailLayer : public match::PlayerCard {
   using SNK_PlayerDetailInfo = match::PlayerDetails;
   using SNK_PlayerEmotion = match::PropButton;
 
-  SNK_PlayerDetailLayer() : PlayerCard({.body = ".", .gamesText = 18, .winRateText = 19}) {}
+  SNK_PlayerDetailLayer() : PlayerCard({.body = ".", .gamesText = 18, .winRateText = 19, .vipCard = "Other_VIP"}) {}
 
  private:
   void ShowExtras(SceneObject& body, const match::MatchPlayer& player) override;

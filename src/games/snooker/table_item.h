@@ -50,6 +50,8 @@ class SNK_TableItem : public match::MatchTable {
   bool m_bCanSurrend = false;
   bool m_bInHandOrFreedom = true;  ///< A cue ball in hand is held to the D.
   std::array<int, kColorCount> iColorBallAgainLoginState{};
+  SNK_GameStartServerDef m_msgGameStart;           ///< Of this frame.
+  SNK_GameAgainLoginExtraDef m_msgGameAgainExtra;  ///< The last table that a return to the game restored.
 };
 
 }  // namespace games::snooker

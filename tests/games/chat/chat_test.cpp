@@ -41,6 +41,7 @@ struct Game {
   int id;
   const char *name, *phraseTab, *lastPhrase;
   float smallestBox;
+  float phraseSpacing;
 
   friend void PrintTo(const Game& game, std::ostream* out) { *out << game.name; }
 };
@@ -51,6 +52,17 @@ TEST_P(ChatInEachGame, APickIsSentAndShowsOnlyWhenItComesBack) {
   const Game& game = GetParam();
   StartGame(game.id);
   OpenPicker();
+  const auto offset = [&](std::string_view from, std::string_view to) {
+    return Vec2(Picker().At(to)->LocalPosition() - Picker().At(from)->LocalPosition());
+  };
+  EXPECT_EQ(offset("BQ_Layer/SpineAni", "BQ_Layer/SpineAni_8"), Vec2(260, -324));
+  EXPECT_NEAR(offset("Chat_Layer/TextItem", "Chat_Layer/TextItem_8").y, -8 * game.phraseSpacing, 1e-3);
+  // Every phrase lies inside its list.
+  const float listHalf = Picker().At<RectTransform>("Chat_Layer")->Size().y / 2;
+  for (const char* item : {"Chat_Layer/TextItem", "Chat_Layer/TextItem_8"}) {
+    const float y = Picker().At(item)->LocalPosition().y, half = Picker().At<RectTransform>(item)->Size().y / 2;
+    EXPECT_LE(std::abs(y) + half, listHalf) << item;
+  }
   RunFor(0.6);
   Picture(fmt::format("chat_emotes_{}", game.name));
   Picker().At("BQ_Layer/SpineAni_5")->Get<ChatPanel::EmoteButton>()->SetEmotionID(9);  // No such emote.
@@ -84,8 +96,8 @@ TEST_P(ChatInEachGame, APickIsSentAndShowsOnlyWhenItComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatInEachGame,
-                         testing::Values(Game{1009, "eightball", "button_lt", "Good game. One more?", 160},
-                                         Game{37, "snooker", "button_chat", "Good frame. One more?", 180}));
+                         testing::Values(Game{1009, "eightball", "button_lt", "Good game. One more?", 160, 50},
+                                         Game{37, "snooker", "button_chat", "Good frame. One more?", 180, 54.4f}));
 
 TEST_F(Chat, ShowsAtOnceWhileAShotHoldsOtherMessagesBack) {
   StartGame(kEightBall);

@@ -128,6 +128,9 @@ TEST_F(EightBall, AnOpponentsImpossibleMessageIsDroppedWhole) {
   Turn(kOwn);
   EXPECT_TRUE(RunUntil([&] { return Model().IsSelfNowShootPlayer(); }));
   EXPECT_TRUE(ReturnRecord().IsNil());
+  // The watcher counts the other's shots too: the server knows a report on the clock by the count of shots.
+  while (CountSent(EB_FactoryMessage::EB_HIT_TIME_BEGIN_MSG) > 1) TakeSent(EB_FactoryMessage::EB_HIT_TIME_BEGIN_MSG);
+  EXPECT_EQ(TakeSent<EB_HitTimeBeginDef>(EB_FactoryMessage::EB_HIT_TIME_BEGIN_MSG).ucNowTotalShootCount, 2);
 }
 
 TEST_F(EightBall, AnOpponentIsNotHeardOutOfTurnOrOutsideAGame) {
@@ -147,8 +150,10 @@ TEST_F(EightBall, AnOpponentIsNotHeardOutOfTurnOrOutsideAGame) {
 
 TEST_F(EightBall, AGlideThatTheLinkInterruptsDoesNotMoveTheRestoredCueBall) {
   Turn(kOther, 3);
+  TakeLogged(LogLevel::Info);
   Say(MatchMessage::kMoveWhiteBall,
       EB_MoveWhiteBallInfoDef{.cTableNumExtra = kOther, .cMoveState = 2, .f2WhiteBallPos = {0.2f, 0.3f}});
+  EXPECT_THAT(TakeLogged(LogLevel::Info), testing::Contains("CallBack_WhiteBallSyncNetOK iMoveState = 2"));
   RunFor(0.2);
   Flow().RetryConnect();
   Admit();

@@ -106,7 +106,9 @@ TEST_F(Snooker, OnlyTheShooterMayMoveABallAndOnlyAColour) {
 }
 
 TEST_F(Snooker, ASnapshotPutsBackEveryFlaggedColourWhateverWasOnBefore) {
+  // The pink is on and was hit first: judged again by what this client remembers, the pink would stay down.
   Turn(kOwn, 6);
+  physics::SnookerPhysics::Instance()->SetFirstHitByNet(kPink);
   SNK_GameAgainLoginExtraDef snapshot;
   snapshot.cPlayerScore = {12, 30};
   snapshot.iTotalShootCount = 20;
@@ -118,6 +120,9 @@ TEST_F(Snooker, ASnapshotPutsBackEveryFlaggedColourWhateverWasOnBefore) {
   Say(AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG, snapshot, poses);
   EXPECT_TRUE(IsOnItsSpot(kPink));
   EXPECT_EQ(Model().ServerPlayer<SNK_PlayerNode>(kOther)->m_iGameScore, 30);
+  // The model keeps both records: the frame's start, and the table that was restored.
+  EXPECT_EQ(Model().m_msgGameStart.cBallIndex.back(), 16);
+  EXPECT_EQ(Model().m_msgGameAgainExtra.iTotalShootCount, 20);
 
   // The snapshot's cue ball outlasts the turn that comes with it, and no later one.
   Turn(kOther, 6, 3);

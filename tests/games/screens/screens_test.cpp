@@ -174,6 +174,13 @@ TEST_F(ResultTest, SnookerShowsTheWinningsTheScoresAndTheBreaks) {
   EXPECT_FALSE(Visible(m_panel, "root/TX/tx_right/combo_snooker/combo"));
   Click(m_panel->At("root/Btn_Layer/change"));
   EXPECT_EQ(TakeReports().back(), "game_result_onClick_continue change_table");
+
+  // A panel that shows again starts without the last frame's score badges, time-out icons and bubbles.
+  for (const char* row : {"root/TX/tx_left/", "root/TX/tx_right/"}) {
+    for (const char* part : {"TX_tips/tips_btn_04", "TX_tips/tips", "combo_snooker/SkorTinggi"}) {
+      EXPECT_FALSE(m_panel->At(std::string(row) + part)->IsActiveSelf()) << row << part;
+    }
+  }
 }
 
 TEST_F(ResultTest, WhatArrivesDuringTheBannerWaitsForThePanelAndDoesNotOutliveIt) {
@@ -257,6 +264,7 @@ TEST_F(ScreensTest, SnookersCardsShowTheFiguresAndMaskTheOtherId) {
   EXPECT_THAT(Shown(card, "Other/Text_WinRate"), HasSubstr(">0%<"));
   EXPECT_EQ(Shown(card, "Other/Text_ID"), "ID:****5679");
   EXPECT_FALSE(Visible(card, "Self"));
+  EXPECT_FALSE(card->At("Other_VIP")->IsActiveSelf()) << "the opponent's VIP card hides with the others";
   card->Show(2);
   EXPECT_FALSE(Visible(card, "."));
 }

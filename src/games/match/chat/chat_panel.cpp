@@ -15,7 +15,7 @@ constexpr const char* kEmoteTab = "button_bq";
 constexpr const char* kEmoteView = "BQ_Layer";
 constexpr const char* kPhraseView = "Chat_Layer";
 constexpr int kEmoteColumns = 3;
-constexpr Vec2 kEmoteCell{130, 160};
+constexpr Vec2 kEmoteCell{130, 162};
 
 /// `first` and a copy of it for each further choice, in rows from left to right.
 std::vector<Ref<SceneObject>> LayOutChoices(Ref<SceneObject> first, int columns, Vec2 cell) {

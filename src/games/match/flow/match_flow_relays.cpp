@@ -34,6 +34,7 @@ void MatchFlow::HandleMoveWhiteBallInfo(const MoveWhiteBallInfoDef& move) {
   CueBall()->SetShowAimLine(false);
   Cue()->Hide();
   CueBall()->SetPosByNet({place.x, CueBallPosition().y, place.y}, kGlideSeconds, move.cMoveState);
+  Log::Info("CallBack_WhiteBallSyncNetOK iMoveState = {}", move.cMoveState);
 }
 
 void MatchFlow::CallBack_WhiteBallSyncNetOK(Vec3 position, int moveState) {

@@ -76,6 +76,7 @@ void PlayerCard::OnCreate() {
 
   m_cards[kOwnSide] = At("Self")->Add<PlayerDetails>(m_profile);
   m_cards[kOtherSide] = At("Other")->Add<PlayerDetails>(m_profile);
+  if (m_profile.vipCard) m_oternInfo_VIP = At(m_profile.vipCard)->Add<PlayerDetails>(m_profile);
   Hide();
 }
 
@@ -93,6 +94,7 @@ void PlayerCard::Hide() {
   m_bPointerDownClose = false;
   GetObject().SetActive(false);
   for (const Ref<PlayerDetails>& card : m_cards) card->Hide();
+  if (m_oternInfo_VIP) m_oternInfo_VIP->Hide();
 }
 
 void PlayerDetails::OnCreate() {

@@ -30,6 +30,7 @@ struct PlayerCardProfile {
   const char* body;  ///< The path from a card to the object that holds its parts.
   int gamesText;     ///< Game texts.
   int winRateText;
+  const char* vipCard = nullptr;  ///< A third card, which hides with the others; none when null.
 };
 
 /// One player's card: their figures, and the props that can be thrown at them.
@@ -68,6 +69,7 @@ class PlayerCard : public Component {
 
   const PlayerCardProfile m_profile;
   PerSeat<Ref<PlayerDetails>> m_cards;
+  Ref<PlayerDetails> m_oternInfo_VIP;
   bool m_bPointerDownClose = false;
 };
 

@@ -54,6 +54,7 @@ void ResultPanel::Hide() {
   GetObject().SetActive(false);
   m_goBtnLayer->SetActive(false);
   ShowWinner({});
+  HideExtras();
 }
 
 void ResultPanel::FillRow(int localSeat, const Outcome& outcome) {

@@ -34,6 +34,8 @@ class ResultPanel : public Component {
   virtual int64_t ShownMoney(const Outcome& outcome) const = 0;
   /// After the rows have been filled.
   virtual void ShowExtras(const Outcome& outcome) = 0;
+  /// Whenever the panel hides, from its creation on.
+  virtual void HideExtras() {}
 
  private:
   void FillRow(int localSeat, const Outcome& outcome);
