@@ -60,12 +60,10 @@ EB_LogicMediator::Stage EB_LogicMediator::StageOf(int msgType) const {
 
 void EB_LogicMediator::CheckGameRecord(int msgType, ByteView msg) const {
   switch (msgType) {
-    case EB_FactoryMessage::EB_GAME_START_SERVER_MSG: {
-      const auto rack = XConvert::ToObject<EB_GameStartServerDef>(msg).cBallIndex;
-      CheckRack({rack.begin(), rack.end()});
+    case EB_FactoryMessage::EB_GAME_START_SERVER_MSG:
+      CheckGameStart<EB_GameStartServerDef>(msg);
       if (StartsRoomClock()) XConvert::CheckWhole<EbFdGameStartNotice>(msg);
       return;
-    }
     case EB_FactoryMessage::EB_HIT_SERVER_MSG: {
       const auto turn = XConvert::ToObject<EB_HitServerDef>(msg);
       CheckSeat(turn.cTableNumExtra);
@@ -73,12 +71,8 @@ void EB_LogicMediator::CheckGameRecord(int msgType, ByteView msg) const {
       if (turn.cResetBalls == 1) CheckRack(Model().m_startBallIndexArray);
       return;
     }
-    case AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG: {
-      ByteReader reader(msg);
-      const auto snapshot = XConvert::ToObject<EB_GameAgainLoginExtraDef>(reader);
-      CheckSeat(snapshot.cPlayerOfSmallNumBall, true);
-      return CheckSnapshot(snapshot, reader);
-    }
+    case AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG:
+      return CheckSeat(CheckAgainLogin<EB_GameAgainLoginExtraDef>(msg).cPlayerOfSmallNumBall, true);
     case EB_FactoryMessage::EarlyDisbandResMsgType:
       return XConvert::CheckWhole<EbEarlyDisbandRes>(msg);
     case EB_FactoryMessage::FDTableHistoryResultNoticeMsgType:

@@ -76,17 +76,13 @@ SNK_LogicMediator::Stage SNK_LogicMediator::StageOf(int msgType) const {
 
 void SNK_LogicMediator::CheckGameRecord(int msgType, ByteView msg) const {
   switch (msgType) {
-    case SNK_FactoryMessage::SNK_GAME_START_SERVER_MSG: {
-      const auto rack = XConvert::ToObject<SNK_GameStartServerDef>(msg).cBallIndex;
-      return CheckRack({rack.begin(), rack.end()});
-    }
+    case SNK_FactoryMessage::SNK_GAME_START_SERVER_MSG:
+      return CheckGameStart<SNK_GameStartServerDef>(msg);
     case SNK_FactoryMessage::SNK_HIT_SERVER_MSG:
       return CheckSeat(XConvert::ToObject<SNK_HitServerDef>(msg).cTableNumExtra);
-    case AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG: {
-      ByteReader reader(msg);
-      const auto snapshot = XConvert::ToObject<SNK_GameAgainLoginExtraDef>(reader);
-      return CheckSnapshot(snapshot, reader);
-    }
+    case AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG:
+      CheckAgainLogin<SNK_GameAgainLoginExtraDef>(msg);
+      return;
     case SNK_FactoryMessage::SNK_GAME_SCORE_INFO_MSG:
       return XConvert::CheckWhole<SNK_ScoreInfoDef>(msg);
     case SNK_FactoryMessage::SNK_GAME_DRAW_SERVER_MSG:

@@ -65,6 +65,45 @@ std::vector<Variant> VariantsOf(const Case& each) {
 
 Bytes Of(const auto&... records) { return XConvert::ToByte(records...); }
 
+/// Where a game's snapshot has its shot count and its floats.
+struct SnapshotLayout {
+  size_t shotCount;
+  std::vector<size_t> floats;
+};
+
+/// The messages that both games have, in the layout of one.
+template <class Start, class Snapshot, class Turn, class Result, class ShotHead>
+void AddCommonOfGame(std::vector<Case>& cases, int8_t own, const SnapshotLayout& layout) {
+  Start start;
+  std::iota(start.cBallIndex.begin(), start.cBallIndex.end(), 1);
+  Snapshot snapshot;
+  snapshot.cBallIndex = start.cBallIndex;
+  snapshot.cIfWhiteBallFreeMove = 1;
+  snapshot.f2WhiteBallPos = {-0.7f, 0};
+  Turn turn;
+  turn.cTableNumExtra = static_cast<int8_t>(own + 1);
+  Result result;
+  result.cWinPos = own;
+  Result withTips = result;
+  withTips.cIfHaveTips = 1;
+  cases.push_back({MatchMessage::kGameStart, Of(start)});
+  cases.push_back({MatchMessage::kHitServer, Of(turn)});
+  cases.push_back({Message::GAME_AGAIN_LOGIN_MSG, Of(snapshot), {layout.shotCount}, layout.floats});
+  cases.push_back({MatchMessage::kGameResult, Of(result)});
+  cases.push_back({MatchMessage::kGameResult, Of(withTips, GameResultExTipDef{})});
+
+  // A shot whose keyframes are missing: at best it is dropped whole.
+  const std::vector<physics::EB_ObjectInfo> poses(start.cBallIndex.size() + 1);
+  ShotHead head;
+  head.cTableNumExtra = static_cast<int8_t>(own + 1);
+  head.ucInfoHeadLen = static_cast<uint8_t>(XConvert::GetObjectSize<ShotHead>());
+  head.uiTotalMsgLen = static_cast<uint32_t>(Of(head).size() + Of(poses).size() - sizeof(int32_t));
+  Bytes shot = Of(head);
+  for (const auto& pose : poses) Append(shot, Of(pose));
+  constexpr size_t kTotalLength = 24;
+  cases.push_back({MatchMessage::kHitResult, shot, {kTotalLength}});
+}
+
 /// The messages that a server sends to both games, and to the one that is played.
 std::vector<Case> Cases(bool snooker) {
   const int8_t own = snooker ? 0 : 1, other = own + 1;
@@ -108,18 +147,8 @@ std::vector<Case> Cases(bool snooker) {
   };
   const auto add = [&](Case each) { cases.push_back(std::move(each)); };
   if (snooker) {
-    SNK_GameStartServerDef start;
-    std::iota(start.cBallIndex.begin(), start.cBallIndex.end(), 1);
-    SNK_GameAgainLoginExtraDef snapshot;
-    snapshot.cBallIndex = start.cBallIndex;
-    snapshot.cIfWhiteBallFreeMove = 1;
-    snapshot.f2WhiteBallPos = {-0.7f, 0};
-    add({MatchMessage::kGameStart, Of(start)});
-    add({MatchMessage::kHitServer, Of(SNK_HitServerDef{{.cTableNumExtra = other}})});
-    add({Message::GAME_AGAIN_LOGIN_MSG, Of(snapshot), {52}, {44, 48, 56, 60, 64, 68, 72}});
-    add({MatchMessage::kGameResult, Of(SNK_GameResultServerDef{{.cWinPos = own}})});
-    add({MatchMessage::kGameResult,
-         Of(SNK_GameResultServerDef{{.cWinPos = own, .cIfHaveTips = 1}}, GameResultExTipDef{})});
+    AddCommonOfGame<SNK_GameStartServerDef, SNK_GameAgainLoginExtraDef, SNK_HitServerDef, SNK_GameResultServerDef,
+                    SNK_HitResultInfoDef>(cases, own, {52, {44, 48, 56, 60, 64, 68, 72}});
     add({SNK_FactoryMessage::SNK_GAME_SCORE_INFO_MSG,
          Of(SNK_ScoreInfoDef{.cTableNumExtra = other, .cPlayerScore = 4})});
     add({SNK_FactoryMessage::SNK_GAME_DRAW_SERVER_MSG, Of(MsgHeadDef{})});
@@ -131,18 +160,8 @@ std::vector<Case> Cases(bool snooker) {
          {16, 24, 28}});
     add({SNK_FactoryMessage::SNK_SYNC_ALL_BALLS_POSITION, Of(SNK_SyncAllBallsPosition{})});
   } else {
-    EB_GameStartServerDef start;
-    std::iota(start.cBallIndex.begin(), start.cBallIndex.end(), 1);
-    EB_GameAgainLoginExtraDef snapshot;
-    snapshot.cBallIndex = start.cBallIndex;
-    snapshot.cIfWhiteBallFreeMove = 1;
-    snapshot.f2WhiteBallPos = {-0.7f, 0};
-    add({MatchMessage::kGameStart, Of(start)});
-    add({MatchMessage::kHitServer, Of(EB_HitServerDef{{.cTableNumExtra = other}})});
-    add({Message::GAME_AGAIN_LOGIN_MSG, Of(snapshot), {40}, {32, 36, 44, 48, 52, 56, 60}});
-    add({MatchMessage::kGameResult, Of(EB_GameResultServerDef{{.cWinPos = own}})});
-    add({MatchMessage::kGameResult,
-         Of(EB_GameResultServerDef{{.cWinPos = own, .cIfHaveTips = 1}}, GameResultExTipDef{})});
+    AddCommonOfGame<EB_GameStartServerDef, EB_GameAgainLoginExtraDef, EB_HitServerDef, EB_GameResultServerDef,
+                    EB_HitResultInfoDef>(cases, own, {40, {32, 36, 44, 48, 52, 56, 60}});
     add({EB_FactoryMessage::EarlyDisbandResMsgType,
          Of(EbEarlyDisbandRes{.Status = EbEarlyDisbandRes::kAfterThisGame})});
     add({EB_FactoryMessage::FDTableHistoryResultNoticeMsgType,

@@ -193,6 +193,18 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   void CheckSeat(int wireSeat, bool nobody = false) const;
   /// A snapshot, and the poses that follow it once a shot has been played.
   void CheckSnapshot(const GameAgainLoginExtraDef& snapshot, ByteReader& poses) const;
+  template <class Snapshot>
+  Snapshot CheckAgainLogin(ByteView msg) const {
+    ByteReader reader(msg);
+    const auto snapshot = XConvert::ToObject<Snapshot>(reader);
+    CheckSnapshot(snapshot, reader);
+    return snapshot;
+  }
+  template <class Start>
+  void CheckGameStart(ByteView msg) const {
+    const auto rack = XConvert::ToObject<Start>(msg).cBallIndex;
+    CheckRack({rack.begin(), rack.end()});
+  }
   /// Whether a relayed message is this player's own. Throws FormatError for one that is not the shooter's either.
   bool IsEcho(int wireSeat) const;
 
