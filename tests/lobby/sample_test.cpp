@@ -140,7 +140,7 @@ TEST_F(Sample, WarnsAndStaysWhenAnAnswerIsMalformed) {
     Press(kConfirm);
     EXPECT_EQ(BoxText(), "");
     EXPECT_EQ(Scenes::ActiveName(), "SampleLogin");
-    EXPECT_EQ(TakeLogged(LogLevel::Exception).size(), 1u);
+    EXPECT_THAT(TakeLogged(LogLevel::Error), testing::Contains(testing::HasSubstr("is dropped")));
   };
   AnswerWith(8, RoomInfoRes{1, INT32_MAX});
   failToEnter();
