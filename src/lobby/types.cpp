@@ -7,6 +7,7 @@
 #include "lobby/sample/lobby_scene.h"
 #include "lobby/sample/login_panels.h"
 #include "lobby/sample/login_scene.h"
+#include "lobby/sample/offline_servers.h"
 #include "lobby/shop/shop_scene.h"
 
 namespace lobby {
@@ -18,6 +19,9 @@ void RegisterLobbyTypes() {
   RegisterDerived<LoginScene, BaseScene>("LoginScene");
   RegisterDerived<LobbyScene, BaseScene>("LobbyScene");
   RegisterDerived<SampleGameScene, BaseScene>("SampleGameScene");
+  RegisterDerived<OfflineServer, Component>("OfflineServer");
+  RegisterDerived<LoginLogic, OfflineServer>("LoginLogic");
+  RegisterDerived<LobbyLogic, OfflineServer>("LobbyLogic");
   Register<LoginPanel>("LoginPanel");
   Register<AccountPanel>("AccountPanel");
   Register<UIGameInfo>("UIGameInfo");

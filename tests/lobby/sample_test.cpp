@@ -208,6 +208,7 @@ TEST_F(Sample, RunsOnTheStubsWithoutAServer) {
   m_servers.loginBackup.Stop();
   Preferences::SetInt(SampleScene::kOfflineKey, 1);
   EnterAsGuest();
+  EXPECT_TRUE(Scenes::Find("UI_Root")->Get<LobbyLogic>()) << "the stub is a component of the scene";
   EXPECT_EQ(TextOf("0/LobbyPanel/Name"), "TEST(ID:10000)");
   EXPECT_EQ(TextOf("0/LobbyPanel/Purse/Text"), "100000000");
   OpenRooms(3);

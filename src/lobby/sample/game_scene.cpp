@@ -63,7 +63,7 @@ std::optional<SceneInitInfo> SampleGameScene::GetSceneInitInfo() {
   SceneInitInfo info{.m_lisGameLogicMediator = {&GameLogicMediator::GetInstance()}};
   if (IsOffline()) {
     // No stub plays the game server, so there is no session to keep.
-    info.dispatcherInfo = LoginTransport(std::make_shared<LobbyLogic>());
+    info.dispatcherInfo = LoginTransport<LobbyLogic>();
     return info;
   }
   const FactoryGlobalParams& params = GdUtil::GlobalParams();

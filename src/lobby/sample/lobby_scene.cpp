@@ -27,7 +27,7 @@ std::optional<SceneInitInfo> LobbyScene::GetSceneInitInfo() {
                        .m_iUIAssetType = AssetUtil::kSceneAssets,
                        .m_lisGameLogicCommand = {GetObject().Add<LobbyLogicCommand>()},
                        .m_lisGameLogicMediator = {&LobbyLogicMediator::GetInstance()},
-                       .dispatcherInfo = LoginTransport(std::make_shared<LobbyLogic>())};
+                       .dispatcherInfo = LoginTransport<LobbyLogic>()};
 }
 
 void LobbyScene::CallbackLoadingBefore() {

@@ -34,7 +34,7 @@ std::optional<SceneInitInfo> LoginScene::GetSceneInitInfo() {
                        .m_sUIAssetRootName = "UI_Root",
                        .m_lisGameLogicCommand = {GetObject().Add<LoginLogicCommand>()},
                        .m_lisGameLogicMediator = {&LoginLogicMediator::GetInstance()},
-                       .dispatcherInfo = LoginTransport(std::make_shared<LoginLogic>())};
+                       .dispatcherInfo = LoginTransport<LoginLogic>()};
 }
 
 void LoginScene::InitAsset() {

@@ -33,7 +33,28 @@ Bytes OneRoom(int32_t address, int32_t secondAddress) {
                                 .iRoomOnlineNum = 10});
 }
 
+/// The transport's hold on a stub that the scene owns.
+class Reached : public IVirtualServer {
+ public:
+  explicit Reached(Ref<OfflineServer> server) : m_server(std::move(server)) {}
+
+  void HandleNetMsg(int iMsgType, ByteView pMsg) override {
+    if (!m_server) return Log::Warning("The offline server is gone: message {} is dropped", iMsgType);
+    m_server->HandleNetMsg(iMsgType, pMsg);
+  }
+  void RegisterQueueData(MsgQueue& queMsg, MsgQueue& queNoLockMsg, StatusQueue& queSocketExp) override {
+    if (m_server) m_server->RegisterQueueData(queMsg, queNoLockMsg, queSocketExp);
+  }
+
+ private:
+  Ref<OfflineServer> m_server;
+};
+
 }  // namespace
+
+std::shared_ptr<IVirtualServer> OfflineServer::Reach(Ref<OfflineServer> server) {
+  return std::make_shared<Reached>(std::move(server));
+}
 
 void LoginLogic::HandleNetMsg(int iMsgType, ByteView) {
   const auto answer = [&](const auto&... records) { SendMsgToClient(iMsgType, Success(records...)); };

@@ -4,6 +4,7 @@
 #include "framework/panels/base_panel.h"
 #include "framework/scene/base_scene.h"
 #include "lobby/prelude.h"
+#include "lobby/sample/offline_servers.h"
 
 namespace lobby {
 
@@ -17,7 +18,11 @@ class SampleScene : public BaseScene {
   static bool IsOffline();
   /// The profile's, or a name for the stubs.
   static void ChooseLoginServer();
-  /// To the login server or, offline, to the stub.
+  /// To the login server or, offline, to the stub, which joins this scene's object.
+  template <class Stub>
+  DispatcherInfo LoginTransport() {
+    return LoginTransport(IsOffline() ? OfflineServer::Reach(GetObject().GetOrAdd<Stub>()) : nullptr);
+  }
   static DispatcherInfo LoginTransport(std::shared_ptr<IVirtualServer> stub);
 
   /// Builds a built-in template on the canvas of that order.
