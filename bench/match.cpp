@@ -3,6 +3,7 @@
 
 #include "engine/render/graphics.h"
 #include "games/eightball/records.h"
+#include "games/match/table/quality_manager.h"
 #include "tests/match_fixture/match_test.h"
 
 namespace {
@@ -64,5 +65,27 @@ void MatchFrameDrawn(benchmark::State& state) {
   state.counters["draw calls"] = mostCalls;
 }
 BENCHMARK(MatchFrameDrawn)->Iterations(400)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// The same at each render quality tier, from QL_LOW (1) to QL_VERY_HIGH (4), as the match's quality manager sets it.
+void MatchFrameAtTier(benchmark::State& state) {
+  Breaks match;
+  Graphics::Open();
+  const Ref<QualityManager> quality = QualityManager::Instance();
+  quality->ChangeQuality(static_cast<int>(state.range(0)) - static_cast<int>(quality->CurQualityLevel()));
+  if (static_cast<int>(quality->CurQualityLevel()) != state.range(0)) state.SkipWithError("the tier was not taken");
+  Graphics::Draw();
+  for (auto _ : state) {
+    match.Frame(state);
+    Graphics::Draw();
+  }
+  state.counters["render scale"] = Graphics::Settings().renderScale;
+  state.counters["samples"] = Graphics::Settings().samples;
+}
+BENCHMARK(MatchFrameAtTier)
+    ->DenseRange(1, 4)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,8 +27,8 @@ struct GraphicsState : Object {
   void DrawPicture(bool inWindow) {
     const bool fast = !device->IsSoftware();
     const auto samples = static_cast<int>(std::bit_floor<unsigned>(std::max(quality.samples, 1)));
-    device->BeginPicture(Screen::Width(), Screen::Height(), inWindow, fast ? samples : 1,
-                         fast ? quality.anisotropy : 1);
+    device->BeginPicture(Screen::Width(), Screen::Height(), inWindow, fast ? samples : 1, fast ? quality.anisotropy : 1,
+                         quality.renderScale);
     Painter painter(*device);
     painter.PaintTextures();
     painter.PaintScreen();

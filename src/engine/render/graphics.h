@@ -19,10 +19,11 @@ struct GraphicsOptions {
 /// The software rasteriser ignores `samples` and `anisotropy`, since four samples alone make its frames 2.5 times as
 /// long.
 struct Quality {
-  int level = 0;         ///< The module's own number for these settings.
-  int samples = 1;       ///< For each pixel, to smooth the edges of triangles. Rounded down to a power of two.
-  int anisotropy = 1;    ///< Samples for a texture that is seen at a slant.
-  int verticalSync = 0;  ///< Refreshes of the display to each frame; 0 does not wait.
+  int level = 0;          ///< The module's own number for these settings.
+  int samples = 1;        ///< For each pixel, to smooth the edges of triangles. Rounded down to a power of two.
+  int anisotropy = 1;     ///< Samples for a texture that is seen at a slant.
+  int verticalSync = 0;   ///< Refreshes of the display to each frame; 0 does not wait.
+  float renderScale = 1;  ///< Of the screen's pixels each way at which it is drawn, from 0.25; then stretched over it.
   bool keepAwake = false;
 };
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/screen.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/command_list.h"
@@ -87,6 +89,25 @@ TEST_F(World, CamerasDrawTheirLayersIntoTheirViewportsInOrder) {
   EXPECT_THAT(picture.At(50, 10), Shows("#000000"));
   inset->order = -1;
   EXPECT_THAT(Screenshot().At(80, 80), Shows("#0000ff"));
+}
+
+TEST_F(World, ALowerRenderScaleDrawsFewerPixelsAndStretchesThemOverTheScreen) {
+  m_camera->background = kBlue;
+  m_camera->viewport = {0, 0.2f, 1, 0.8f};
+  AddSquare(kRed);
+  for (const float scale : {1.f, 0.5f, 0.25f}) {
+    Graphics::Settings().renderScale = scale;
+    const Bitmap picture = Screenshot();
+    ASSERT_EQ(picture.Width(), 100) << scale;
+    EXPECT_THAT(picture.At(50, 60), Shows("#ff0000")) << scale;
+    EXPECT_THAT(picture.At(5, 60), Shows("#0000ff")) << scale;
+    EXPECT_THAT(picture.At(50, 5), Shows("#000000")) << scale;
+    // The square's edge, which runs from 25 to 75 across, is drawn in pixels of 1 / scale.
+    std::set<int> reds;
+    for (int x = 0; x < 100; ++x) reds.insert(picture.At(x, 60).r);
+    EXPECT_EQ(reds.size() > 2, scale < 1) << "only a stretched picture blends at its edges";
+  }
+  Graphics::Settings().renderScale = 1;
 }
 
 TEST_F(World, EveryShapeFacesOutwardAndIsLit) {

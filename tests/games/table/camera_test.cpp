@@ -108,15 +108,18 @@ TEST_F(Cameras, QualityIsStoredOnceAndStepsRound) {
 
   quality->ApplyQualityWithAssets();
   EXPECT_EQ(Graphics::Settings().level, 1);
+  EXPECT_FLOAT_EQ(Graphics::Settings().renderScale, 0.6f) << "the low tier draws fewer pixels";
   quality->ChangeQuality(-1);
   EXPECT_EQ(quality->CurQualityLevel(), QL_VERY_HIGH);
   EXPECT_EQ(Graphics::Settings().anisotropy, 16);
+  EXPECT_FLOAT_EQ(Graphics::Settings().renderScale, 1);
   quality->ChangeQuality(6);
   EXPECT_EQ(quality->CurQualityLevel(), QL_MEDIUM);
   EXPECT_EQ(Preferences::GetInt("bld_qa_level"), 1);
 
   quality->SetQuality_RenderPipeline("eff_glow");
   EXPECT_EQ(Graphics::Settings().anisotropy, 1);
+  EXPECT_FLOAT_EQ(Graphics::Settings().renderScale, 1);
 }
 
 }  // namespace

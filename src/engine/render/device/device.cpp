@@ -93,28 +93,35 @@ void Device::DropUnused() {
   for (auto& programs : m_programs) std::erase_if(programs, expired);
 }
 
-void Device::BeginPicture(int width, int height, bool inWindow, int samples, int anisotropy) {
+void Device::BeginPicture(int width, int height, bool inWindow, int samples, int anisotropy, float scale) {
   DropUnused();
   m_staleDepth.clear();
   m_inWindow = inWindow;
   m_anisotropy = m_canFilterAnisotropically ? std::max(anisotropy, 1) : 1;
   m_drawCalls = 0;
+  m_width = width;
+  m_height = height;
+  m_scale = Clamp(scale, 0.25f, 1.f);
+  const int drawnWidth = std::max(1, RoundToInt(width * m_scale)),
+            drawnHeight = std::max(1, RoundToInt(height * m_scale));
+  if (m_scale == 1) m_scaled.reset();
+  if (m_scale < 1) Resize(m_scaled, drawnWidth, drawnHeight, 1);
   samples = std::min(samples, m_mostSamples);
-  if (samples > 1 || !inWindow) Resize(m_picture, width, height, 1);
+  if (samples > 1 || !inWindow || m_scaled) Resize(m_picture, width, height, 1);
   if (samples > 1) {
-    Resize(m_multisampled, width, height, samples);
+    Resize(m_multisampled, drawnWidth, drawnHeight, samples);
     m_screenBuffer = m_multisampled->Name();
   } else {
     m_multisampled.reset();
-    m_screenBuffer = inWindow ? 0 : m_picture->Name();
+    m_screenBuffer = m_scaled ? m_scaled->Name() : inWindow ? 0 : m_picture->Name();
   }
 }
 
 void Device::EndPicture() {
-  if (!m_multisampled) return;
-  // Samples can be resolved only into the same pixel format, which the window may not have.
-  m_multisampled->CopyTo(m_picture->Name());
-  if (m_inWindow) m_picture->CopyTo(0);
+  // Samples can be resolved only into the same pixel format and size, which the window may not have.
+  if (m_multisampled) m_multisampled->CopyTo(m_scaled ? m_scaled->Name() : m_picture->Name());
+  if (m_scaled) m_scaled->StretchTo(m_picture->Name(), m_width, m_height);
+  if (m_inWindow && (m_multisampled || m_scaled)) m_picture->CopyTo(0);
 }
 
 Bitmap Device::ReadPicture() const {
@@ -133,8 +140,13 @@ void Device::Finish() { glFinish(); }
 
 void Device::SetView(const View& view) {
   m_view = view;
+  if (!view.target && m_scale < 1) {
+    const auto [x, y, width, height] = view.viewport;
+    const auto scaled = [this](int pixels) { return RoundToInt(pixels * m_scale); };
+    m_view.viewport = {scaled(x), scaled(y), scaled(x + width) - scaled(x), scaled(y + height) - scaled(y)};
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, view.target ? Bind(view.target).AsSurface().Name() : m_screenBuffer);
-  const auto [x, y, width, height] = view.viewport;
+  const auto [x, y, width, height] = m_view.viewport;
   glViewport(x, y, width, height);
   m_values.Set("uViewport", Vec4(x, y, width, height));
   m_values.Set("uView", view.worldToView);
@@ -222,7 +234,7 @@ void Device::Issue(const DrawCall& call, const ShaderValues& globals, const Prog
 
 void Device::Grab(const std::shared_ptr<TargetTexture>& target) {
   GLuint from = m_view.target ? Bind(m_view.target).AsSurface().Name() : m_screenBuffer;
-  if (!m_view.target && m_multisampled) m_multisampled->CopyTo(from = m_picture->Name());
+  if (!m_view.target && m_multisampled) m_multisampled->CopyTo(from = (m_scaled ? m_scaled : m_picture)->Name());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Bind(target).AsSurface().Name());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glDisable(GL_SCISSOR_TEST);

@@ -18,8 +18,9 @@ class Device {
   const std::string& Vendor() const { return m_vendor; }
   bool IsSoftware() const { return m_software; }
 
-  /// Starts a picture of the screen, in the window's back buffer or off the screen.
-  void BeginPicture(int width, int height, bool inWindow, int samples, int anisotropy);
+  /// Starts a picture of the screen, in the window's back buffer or off the screen. Below a scale of 1 the screen's
+  /// views are drawn at that share of its pixels each way, and stretched over it at the end.
+  void BeginPicture(int width, int height, bool inWindow, int samples, int anisotropy, float scale = 1);
   void EndPicture();
   /// The last picture that was drawn off the screen. Waits for the driver, as Finish does.
   Bitmap ReadPicture() const;
@@ -62,13 +63,15 @@ class Device {
 
   Cache<Texture, DeviceTexture> m_textures;
   Cache<Shader, Program> m_programs[2];  ///< Without and with cutting out.
-  std::optional<Surface> m_picture, m_multisampled;
+  std::optional<Surface> m_picture, m_multisampled, m_scaled;
   std::optional<DeviceTexture> m_viewportCopy;
   const Material m_plain;
   const std::shared_ptr<Texture> m_white = std::make_shared<Texture>(Bitmap(1, 1, kWhitePixel));
 
   bool m_inWindow = false;
   int m_anisotropy = 1;
+  float m_scale = 1;  ///< Of the screen's views.
+  int m_width = 0, m_height = 0;
   unsigned m_screenBuffer = 0;
   View m_view;
   std::vector<PixelRect> m_staleDepth;  ///< The areas of the screen whose clearing has been put off.

@@ -56,6 +56,13 @@ void Surface::CopyTo(unsigned frameBuffer) const {
   glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Surface::StretchTo(unsigned frameBuffer, int width, int height) const {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frameBuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBuffer);
+  glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 Bitmap Surface::Read() const {
   Bitmap pixels(m_width, m_height);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frameBuffer);

@@ -18,6 +18,8 @@ class Surface {
   bool Is(int width, int height, int samples) const;
   /// Into a frame buffer of the same size; 0 is the window.
   void CopyTo(unsigned frameBuffer) const;
+  /// Stretched smoothly over a frame buffer of this size; it must have one sample.
+  void StretchTo(unsigned frameBuffer, int width, int height) const;
   /// Colours stay premultiplied.
   Bitmap Read() const;
 

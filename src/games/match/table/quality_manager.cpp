@@ -30,7 +30,9 @@ const Level& Of(QualityLevel level) { return kLevels[static_cast<int>(level) - 1
 }  // namespace
 
 void RenderPipeline::Describe(Type<RenderPipeline>& type) {
-  type.Base<Component>().Field("anisotropy", &RenderPipeline::anisotropy);
+  type.Base<Component>()
+      .Field("anisotropy", &RenderPipeline::anisotropy)
+      .Field("renderScale", &RenderPipeline::renderScale);
 }
 
 Ref<QualityManager> QualityManager::Instance() { return Registered<QualityManager>(); }
@@ -73,6 +75,7 @@ void QualityManager::SetQuality_RenderPipeline(const std::string& assetName) {
       assetName.empty() ? nullptr : AssetUtil::GetAsset<SceneObject>(AssetUtil::kSceneAssets, assetName);
   const Ref<RenderPipeline> pipeline = loaded ? loaded->Get<RenderPipeline>() : nullptr;
   Graphics::Settings().anisotropy = pipeline ? pipeline->anisotropy : Quality().anisotropy;
+  Graphics::Settings().renderScale = pipeline ? pipeline->renderScale : Quality().renderScale;
 }
 
 void QualityManager::ApplySettings(QualityLevel level) {

@@ -15,6 +15,7 @@ class RenderPipeline : public Component {
   static void Describe(Type<RenderPipeline>& type);
 
   int anisotropy = 1;
+  float renderScale = 1;  ///< Of the screen's pixels each way at which the match is drawn.
 };
 
 class QualityManager : public Component {
