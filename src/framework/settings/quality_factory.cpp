@@ -67,6 +67,7 @@ void QualityFactory::SetAnisotropicFiltering(int mode) {
   Graphics::Settings().anisotropy = std::array{1, 4, 16}[Clamp(mode, 0, 2)];
 }
 void QualityFactory::SetVSyncCount(int count) { Graphics::Settings().verticalSync = count; }
+void QualityFactory::SetResolutionScalingFixedDPIFactor(float factor) { Graphics::Settings().renderScale = factor; }
 
 void QualityFactory::Keep(const std::string& name, Value value) { State().keptSettings[name] = std::move(value); }
 Value QualityFactory::KeptSetting(const std::string& name) { return State().keptSettings[name]; }
@@ -77,7 +78,8 @@ void QualityFactory::Describe(Type<QualityFactory>& type) {
       .Static("SetQualityLevel", SetQualityLevel)
       .Static("SetAntiAliasing", SetAntiAliasing)
       .Static("SetAnisotropicFiltering", SetAnisotropicFiltering)
-      .Static("SetVSyncCount", SetVSyncCount);
+      .Static("SetVSyncCount", SetVSyncCount)
+      .Static("SetResolutionScalingFixedDPIFactor", SetResolutionScalingFixedDPIFactor);
 }
 
 }  // namespace framework

@@ -51,6 +51,8 @@ class QualityFactory {
   /// 0 is off, 1 on and 2 at its strongest.
   static void SetAnisotropicFiltering(int mode);
   static void SetVSyncCount(int count);
+  /// The share of the screen's pixels each way at which it is drawn.
+  static void SetResolutionScalingFixedDPIFactor(float factor);
 
   // The renderer has none of these features. Each value is only kept, for KeptSetting.
   static void SetRenderPipelineAsset(const Value& value) { Keep("RenderPipelineAsset", value); }
@@ -65,7 +67,6 @@ class QualityFactory {
   static void SetSoftParticles(bool value) { Keep("SoftParticles", value); }
   static void SetRealtimeReflectionProbes(bool value) { Keep("RealtimeReflectionProbes", value); }
   static void SetBillboardsFaceCameraPosition(bool value) { Keep("BillboardsFaceCameraPosition", value); }
-  static void SetResolutionScalingFixedDPIFactor(float value) { Keep("ResolutionScalingFixedDPIFactor", value); }
   static void SetStreamingMipmapsActive(bool value) { Keep("StreamingMipmapsActive", value); }
   static void SetShadowmaskMode(int value) { Keep("ShadowmaskMode", value); }
   static void SetShadowQuality(int value) { Keep("ShadowQuality", value); }

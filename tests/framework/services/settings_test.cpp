@@ -88,5 +88,15 @@ TEST_F(Settings, TextsAndPicturesAreLookedUpAgainOnAChangeOfLanguage) {
   EXPECT_EQ(sign->Get<Image>()->Frame().Size(), Vec2(9, 5));
 }
 
+TEST_F(Settings, TheRenderSettingForwardersReachTheEnginesSettings) {
+  QualityFactory::SetAntiAliasing(4);
+  QualityFactory::SetAnisotropicFiltering(2);
+  QualityFactory::SetVSyncCount(1);
+  QualityFactory::SetResolutionScalingFixedDPIFactor(0.5f);
+  const Quality& quality = Graphics::Settings();
+  EXPECT_EQ(std::tuple(quality.samples, quality.anisotropy, quality.verticalSync, quality.renderScale),
+            std::tuple(4, 16, 1, 0.5f));
+}
+
 }  // namespace
 }  // namespace framework
