@@ -29,6 +29,7 @@ struct GraphicsState : Object {
     const auto samples = static_cast<int>(std::bit_floor<unsigned>(std::max(quality.samples, 1)));
     device->BeginPicture(Screen::Width(), Screen::Height(), inWindow, fast ? samples : 1, fast ? quality.anisotropy : 1,
                          quality.renderScale);
+    device->SetTextureLimit(quality.textureLimit);
     Painter painter(*device);
     painter.PaintTextures();
     painter.PaintScreen();

@@ -24,6 +24,8 @@ struct Quality {
   int anisotropy = 1;     ///< Samples for a texture that is seen at a slant.
   int verticalSync = 0;   ///< Refreshes of the display to each frame; 0 does not wait.
   float renderScale = 1;  ///< Of the screen's pixels each way at which it is drawn, from 0.25; then stretched over it.
+  int textureLimit = 0;   ///< The finest levels of detail that textures with reductions leave out: 1 halves them.
+  int pixelLights = 4;    ///< At most this many lights shine on lit surfaces; with 0, only the ambient light.
   bool keepAwake = false;
 };
 

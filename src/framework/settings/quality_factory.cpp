@@ -68,6 +68,8 @@ void QualityFactory::SetAnisotropicFiltering(int mode) {
 }
 void QualityFactory::SetVSyncCount(int count) { Graphics::Settings().verticalSync = count; }
 void QualityFactory::SetResolutionScalingFixedDPIFactor(float factor) { Graphics::Settings().renderScale = factor; }
+void QualityFactory::SetMasterTextureLimit(int skippedLevels) { Graphics::Settings().textureLimit = skippedLevels; }
+void QualityFactory::SetPixelLightCount(int count) { Graphics::Settings().pixelLights = count; }
 
 void QualityFactory::Keep(const std::string& name, Value value) { State().keptSettings[name] = std::move(value); }
 Value QualityFactory::KeptSetting(const std::string& name) { return State().keptSettings[name]; }
@@ -79,7 +81,9 @@ void QualityFactory::Describe(Type<QualityFactory>& type) {
       .Static("SetAntiAliasing", SetAntiAliasing)
       .Static("SetAnisotropicFiltering", SetAnisotropicFiltering)
       .Static("SetVSyncCount", SetVSyncCount)
-      .Static("SetResolutionScalingFixedDPIFactor", SetResolutionScalingFixedDPIFactor);
+      .Static("SetResolutionScalingFixedDPIFactor", SetResolutionScalingFixedDPIFactor)
+      .Static("SetMasterTextureLimit", SetMasterTextureLimit)
+      .Static("SetPixelLightCount", SetPixelLightCount);
 }
 
 }  // namespace framework

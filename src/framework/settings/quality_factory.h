@@ -53,11 +53,11 @@ class QualityFactory {
   static void SetVSyncCount(int count);
   /// The share of the screen's pixels each way at which it is drawn.
   static void SetResolutionScalingFixedDPIFactor(float factor);
+  static void SetMasterTextureLimit(int skippedLevels);
+  static void SetPixelLightCount(int count);
 
   // The renderer has none of these features. Each value is only kept, for KeptSetting.
   static void SetRenderPipelineAsset(const Value& value) { Keep("RenderPipelineAsset", value); }
-  static void SetPixelLightCount(int value) { Keep("PixelLightCount", value); }
-  static void SetMasterTextureLimit(int value) { Keep("MasterTextureLimit", value); }
   static void SetMaxQueuedFrames(int value) { Keep("MaxQueuedFrames", value); }
   static void SetSoftVegetation(bool value) { Keep("SoftVegetation", value); }
   static void SetStreamingMipmapsAddAllCameras(bool value) { Keep("StreamingMipmapsAddAllCameras", value); }

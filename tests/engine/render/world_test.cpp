@@ -122,8 +122,26 @@ TEST_F(World, EveryShapeFacesOutwardAndIsLit) {
     solid->SetEuler({pitch, 0, 0});
     EXPECT_THAT(Screenshot().At(50, 49), Shows("#cccccc")) << shape << " at " << pitch;
   }
+  Graphics::Settings().pixelLights = 0;
+  EXPECT_THAT(Middle(), Shows("#333333")) << "without pixel lights only the ambient light is left";
+  Graphics::Settings().pixelLights = 1;
   light->SetActive(false);
   EXPECT_THAT(Middle(), Shows("#333333"));
+}
+
+TEST_F(World, ATextureLimitLeavesOutTheFinestLevels) {
+  Bitmap checks(4, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) checks.At(x, y) = (x + y) % 2 ? kWhitePixel : Pixel{0, 0, 0, 255};
+  }
+  const auto sprite =
+      std::make_shared<Sprite>(std::make_shared<Texture>(checks, Sampling{.smooth = false, .reductions = 2}));
+  sprite->pixelsPerUnit = 4;  // A unit square, as the others.
+  AddSquare(kWhite)->sprite = sprite;
+  for (const auto& [limit, shown] : {std::pair(0, "#000000"), std::pair(1, "#808080"), std::pair(5, "#808080")}) {
+    Graphics::Settings().textureLimit = limit;
+    EXPECT_THAT(Screenshot().At(26, 26), Shows(shown, 3)) << limit;
+  }
 }
 
 TEST_F(World, ABallIsSmoothTurnsWithItsObjectAndHidesWhatIsInsideIt) {

@@ -93,9 +93,12 @@ TEST_F(Settings, TheRenderSettingForwardersReachTheEnginesSettings) {
   QualityFactory::SetAnisotropicFiltering(2);
   QualityFactory::SetVSyncCount(1);
   QualityFactory::SetResolutionScalingFixedDPIFactor(0.5f);
+  QualityFactory::SetMasterTextureLimit(1);
+  QualityFactory::SetPixelLightCount(0);
   const Quality& quality = Graphics::Settings();
-  EXPECT_EQ(std::tuple(quality.samples, quality.anisotropy, quality.verticalSync, quality.renderScale),
-            std::tuple(4, 16, 1, 0.5f));
+  EXPECT_EQ(std::tuple(quality.samples, quality.anisotropy, quality.verticalSync, quality.renderScale,
+                       quality.textureLimit, quality.pixelLights),
+            std::tuple(4, 16, 1, 0.5f, 1, 0));
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ void Device::SettleDepth() {
 DeviceTexture& Device::Bind(const std::shared_ptr<Texture>& texture) {
   const std::shared_ptr<Texture>& shown = texture && !texture->Pixels().Bounds().IsEmpty() ? texture : m_white;
   DeviceTexture& copy = m_textures[shown];
-  copy.Bind(*shown, shown->sampling.reductions > 0 ? m_anisotropy : 1);
+  copy.Bind(*shown, shown->sampling.reductions > 0 ? m_anisotropy : 1, m_textureLimit);
   return copy;
 }
 

@@ -21,6 +21,8 @@ class Device {
   /// Starts a picture of the screen, in the window's back buffer or off the screen. Below a scale of 1 the screen's
   /// views are drawn at that share of its pixels each way, and stretched over it at the end.
   void BeginPicture(int width, int height, bool inWindow, int samples, int anisotropy, float scale = 1);
+  /// How many of their finest levels the textures with reductions leave out from now on.
+  void SetTextureLimit(int skippedLevels) { m_textureLimit = skippedLevels; }
   void EndPicture();
   /// The last picture that was drawn off the screen. Waits for the driver, as Finish does.
   Bitmap ReadPicture() const;
@@ -71,6 +73,7 @@ class Device {
   bool m_inWindow = false;
   int m_anisotropy = 1;
   float m_scale = 1;  ///< Of the screen's views.
+  int m_textureLimit = 0;
   int m_width = 0, m_height = 0;
   unsigned m_screenBuffer = 0;
   View m_view;

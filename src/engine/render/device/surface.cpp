@@ -73,7 +73,7 @@ Bitmap Surface::Read() const {
 DeviceTexture::DeviceTexture() { glGenTextures(1, &m_name); }
 DeviceTexture::~DeviceTexture() { glDeleteTextures(1, &m_name); }
 
-void DeviceTexture::Bind(Texture& texture, int anisotropy) {
+void DeviceTexture::Bind(Texture& texture, int anisotropy, int skippedLevels) {
   glBindTexture(GL_TEXTURE_2D, m_name);
   PixelRect changes = texture.TakeChanges();
   if (m_bounds != texture.Pixels().Bounds()) {
@@ -85,7 +85,15 @@ void DeviceTexture::Bind(Texture& texture, int anisotropy) {
   if (resampled) ApplySampling(texture.sampling);
   if (std::exchange(m_anisotropy, anisotropy) != anisotropy) glTexParameteri(GL_TEXTURE_2D, kMaxAnisotropy, anisotropy);
   if (!changes.IsEmpty()) Upload(texture.Pixels(), changes);
-  if ((resampled || !changes.IsEmpty()) && texture.sampling.reductions > 0) glGenerateMipmap(GL_TEXTURE_2D);
+  const int reductions = std::max(texture.sampling.reductions, 0);
+  const auto setBase = [this](int level) {
+    if (std::exchange(m_baseLevel, level) != level) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
+  };
+  if ((resampled || !changes.IsEmpty()) && reductions > 0) {
+    setBase(0);  // The reductions are made from the base level, which holds the pixels.
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  setBase(Clamp(skippedLevels, 0, reductions));
 }
 
 void DeviceTexture::BindCopyOf(PixelRect area) {

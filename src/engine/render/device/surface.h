@@ -36,8 +36,9 @@ class DeviceTexture {
   DeviceTexture& operator=(const DeviceTexture&) = delete;
   ~DeviceTexture();
 
-  /// Binds it to the active unit, after bringing it up to date with `texture`.
-  void Bind(Texture& texture, int anisotropy);
+  /// Binds it to the active unit, after bringing it up to date with `texture`. A texture with reductions skips that
+  /// many of its finest levels, as far as it has them.
+  void Bind(Texture& texture, int anisotropy, int skippedLevels = 0);
   /// Binds it too, holding the colours of an area of the current frame buffer.
   void BindCopyOf(PixelRect area);
   /// Only after Bind.
@@ -50,6 +51,7 @@ class DeviceTexture {
   PixelRect m_bounds;
   std::optional<Sampling> m_sampling;
   int m_anisotropy = 1;
+  int m_baseLevel = 0;
   std::optional<Surface> m_surface;
 };
 

@@ -57,7 +57,8 @@ Painter::Painter(Device& device) : m_device(device) {
   std::erase_if(m_placements, [](const ListPlacement& placement) { return !placement.list; });
   std::ranges::stable_sort(m_placements, {}, &ListPlacement::sortingOrder);
 
-  const Light* light = Enabled<Light>::All().empty() ? nullptr : Enabled<Light>::All().back().Get();
+  const bool lit = !Enabled<Light>::All().empty() && Graphics::Settings().pixelLights > 0;
+  const Light* light = lit ? Enabled<Light>::All().back().Get() : nullptr;
   ShaderValues& values = device.FrameValues();
   values.Set("uToLight", Vec4(light ? light->GetObject().Rotation() * -kForward : kUp, 0));
   values.Set("uLightColor", light ? Lerp(kBlack, light->color, light->intensity) : kBlack);
