@@ -1,6 +1,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/masks.h"
 #include "engine/render/world/shapes.h"
+#include "games/eightball/game_animations.h"
+#include "games/snooker/game_animations.h"
 #include "tests/drawing/drawing_test.h"
 #include "tests/games/hud/hud_test.h"
 
@@ -216,6 +218,51 @@ TEST_F(HudPicture, TheBallInHandLeavesTheBallsRoundItInSight) {
       }
     }
     support::SaveScreenshot(Graphics::Capture(), fmt::format("hud_ball_in_hand_{}", NameOf(game)));
+  }
+}
+
+// A tip and the badge of a run show while the player aims at the next shot, so neither may lie over the cloth.
+TEST_F(HudPicture, TheTipAndTheBadgeOfARunLieOffTheCloth) {
+  for (const Game game : {Game::EightBall, Game::Snooker}) {
+    SCOPED_TRACE(NameOf(game));
+    StartTurn(game);
+    const Ref<SceneObject> layer = SceneObject::Create("Game_Ani_Layer", Scenes::Find("UI_Root/UI Canvas/60"));
+    const Ref<GameAnimations> animations = game == Game::Snooker
+                                               ? Ref<GameAnimations>(layer->Add<snooker::SNK_GameAniLayer>())
+                                               : Ref<GameAnimations>(layer->Add<eightball::EB_GameAniLayer>());
+    RunFrames(1);
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2400, 1080}}) {
+      SCOPED_TRACE(size.x);
+      Screen::SetSize(size.x, size.y);
+      const float usage = size.x * 720.f / 1280 / size.y;
+      rig->AdaptScreen(usage < 1 ? ScreenAdaptType::WidthTooSmall : ScreenAdaptType::Default, usage);
+      animations->ShowAniTip("Time's up (1/3)!@Run out of time 3 times and you lose", 2);
+      if (game == Game::Snooker) {
+        layer->Get<snooker::SNK_GameAniLayer>()->ShowAniScore(12);
+      } else {
+        layer->Get<eightball::EB_GameAniLayer>()->ShowAniCombo(6);
+      }
+      RunFor(1);
+      // They fly off and fade.
+      for (const Ref<Graphic>& graphic : layer->GetAllInChildren<Graphic>(false)) {
+        if (graphic->GetObject().Path().find("Sparks") != std::string::npos) graphic->GetObject().SetActive(false);
+      }
+      RunFrames(1);
+      const Bitmap shown = Graphics::Capture();
+      support::SaveScreenshot(shown, fmt::format("hud_banners_{}_{}", NameOf(game), size.x));
+      animations->ClearAllAni();
+      RunFrames(1);
+      const Bitmap clear = Graphics::Capture();
+
+      // Between the pockets' middles, where every ball lies.
+      const Rect surface = PlayingSurface();
+      int changed = 0;
+      for (int y = CeilToInt(surface.y); y < FloorToInt(surface.Max().y); ++y) {
+        for (int x = CeilToInt(surface.x); x < FloorToInt(surface.Max().x); ++x)
+          changed += shown.At(x, y) != clear.At(x, y);
+      }
+      EXPECT_EQ(changed, 0);
+    }
   }
 }
 
