@@ -89,6 +89,8 @@ Path Servers::WriteDeployment(const Path& folder) const {
       {settings::kResolverAccount, options.resolverAccount},
       {lobby::RefulePoint::kPackageIdSetting, kPackageId},
       {kReceiptKeySetting, options.receiptKey},
+      {lobby::kDeveloperServerSetting, options.address},
+      {lobby::kDeveloperPortSetting, std::to_string(game.Port())},
       {"officialLink", "https://billiards.example/"},
       {"share.webAddress", "https://billiards.example/"},
       {"share.store.linkAddress", "https://link.billiards.example/"},

@@ -1,7 +1,9 @@
+#include "engine/io/deployment.h"
 #include "engine/io/preferences.h"
 #include "framework/host/app_back_cocos_manager.h"
 #include "lobby/developer/id_token_login_scene.h"
 #include "lobby/developer/net_utils.h"
+#include "lobby/settings.h"
 #include "standins/server/game/rooms.h"
 #include "tests/lobby/lobby_fixture.h"
 
@@ -72,8 +74,22 @@ TEST_F(DeveloperLogin, RemembersAllButTheServerAndKeepsTheTokenApart) {
   EXPECT_EQ(Field("InputUserId").GetText(), "42");
   EXPECT_EQ(Field("InputUserToken").GetText(), "very-secret");
   EXPECT_EQ(Field("InputRoomCode").GetText(), "777");
-  EXPECT_EQ(Field("InputServerPort").GetText(), "10101");
+  EXPECT_EQ(Field("InputServerPort").GetText(), std::to_string(m_servers.game.Port()));  // The deployment's.
   EXPECT_THAT(FilesHolding("very-secret"), ElementsAre(HasSubstr("credentials")));
+}
+
+// The servers' deployment file names their game server, which takes the place of the test servers of every mode.
+TEST_F(DeveloperLogin, OffersTheDeploymentsGameServerForEveryMode) {
+  Start();
+  for (const int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    ChooseMode(mode);
+    EXPECT_EQ(Field("InputServerIp").GetText(), m_servers.options.address);
+    EXPECT_EQ(Field("InputServerPort").GetText(), std::to_string(m_servers.game.Port()));
+  }
+  Deployment::Set(kDeveloperPortSetting, "41234");
+  ChooseMode(0);
+  EXPECT_EQ(Field("InputServerPort").GetText(), "41234");
 }
 
 TEST_F(DeveloperLogin, NamesWhatIsWrongAndStays) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/catalogs.h"
 #include "engine/io/credentials.h"
+#include "engine/io/deployment.h"
 #include "engine/io/preferences.h"
 #include "framework/config/agent_profiles.h"
 #include "framework/config/game_define.h"
@@ -9,6 +10,7 @@
 #include "framework/start/game_tables.h"
 #include "lobby/developer/net_utils.h"
 #include "lobby/screens.h"
+#include "lobby/settings.h"
 #include "net/web/http_helper.h"
 
 namespace lobby {
@@ -141,8 +143,8 @@ void IDTokenLoginScene::ChooseServerType(int serverTypeIndex) {
 void IDTokenLoginScene::ShowDefaultServer(int gameModeIndex) {
   const GameMode& mode = ModeAt(gameModeIndex);
   const bool isOnLan = mode.gameId == kSlotGame && _serverTypePicker->GetValue() == kLanServerType;
-  _serverIpInput->SetText(isOnLan ? m_lanServer : m_publicServer);
-  _serverPortInput->SetText(std::to_string(mode.port));
+  _serverIpInput->SetText(Deployment::Get(kDeveloperServerSetting, isOnLan ? m_lanServer : m_publicServer));
+  _serverPortInput->SetText(Deployment::Get(kDeveloperPortSetting, std::to_string(mode.port)));
 }
 
 void IDTokenLoginScene::OnBtnLogin() {

@@ -12,7 +12,8 @@ namespace lobby {
 /// values that a login uses.
 class IDTokenLoginScene : public Component {
  public:
-  /// Also sets the address and port to the mode's. Throws Error for an index that is no mode.
+  /// Also sets the address and port to the mode's, or to the deployment's game server when it names one. Throws Error
+  /// for an index that is no mode.
   void ChooseGameMode(int gameModeIndex);
   void ChooseServerType(int serverTypeIndex);
   /// Throws Error for the first value that is missing or malformed.
