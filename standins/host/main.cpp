@@ -18,7 +18,9 @@ void StartAutoPlay(Desktop& desktop) {
       AutoPlayer::Options{.matches = desktop.Options().matches,
                           .say = [](const std::string& line) { std::cout << line << std::endl; },
                           .noteTable = [turns](const Value& table) { *turns << ToJson(table) << std::endl; },
-                          .showOff = [&desktop](const std::string& name) { desktop.SaveScreenshot(name); }});
+                          .showOff = [&desktop](const std::string& name) { desktop.SaveScreenshot(name); },
+                          // Faster clocks are for tests and the soak, which want the matches over.
+                          .playersPace = desktop.Options().speed == 1});
 }
 
 }  // namespace

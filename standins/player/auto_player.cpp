@@ -18,6 +18,9 @@ using namespace games::match;
 
 // Long enough for a person at the other end to follow.
 constexpr float kThinkSeconds = 1.2f, kSwingSeconds = 0.45f, kSteadySeconds = 0.7f;
+// A player's pace: the other table sees the cue twice a second, so each move lasts longer than that.
+constexpr float kLeastThought = 0.6f, kMostThought = 1.8f;
+constexpr float kLeastSweepDegrees = 4, kMostSweepDegrees = 14;
 constexpr float kReadSeconds = 1.5f, kResultSeconds = 5;
 constexpr float kAimErrorDegrees = 1.1f;
 
@@ -84,7 +87,7 @@ void AutoPlayer::OnTurn(const HitServerDef& turn) {
 }
 
 Routine AutoPlayer::TakeTurn(int whiteBallState) {
-  co_await Seconds(kThinkSeconds);
+  co_await Seconds(m_options.playersPace ? Random::Float(kLeastThought, kMostThought) : kThinkSeconds);
   physics::PhysicsManager& physics = m_flow->Physics();
   std::vector<int> ballsOn;
   for (const auto& ball : physics.Balls()) {
@@ -99,8 +102,7 @@ Routine AutoPlayer::TakeTurn(int whiteBallState) {
 
   if (shot.cueBall != cueBall) co_await PlaceCueBall(shot.cueBall);
   const float error = (Random::Float(-1, 1) + Random::Float(-1, 1)) / 2 * kAimErrorDegrees;
-  co_await SwingCue(Flat(AngleAxis(error, kUp) * Level(shot.direction)));
-  co_await Seconds(kSteadySeconds);
+  co_await Aim(Flat(AngleAxis(error, kUp) * Level(shot.direction)));
   if (m_options.showOff && m_shots < 8) m_options.showOff("aiming");
   net::InsideMsgUtil::SendInsideMsg(games::match::GameDefine::DRAG_TO_SHOOT, shot.power);
 }
@@ -115,12 +117,28 @@ Routine AutoPlayer::PlaceCueBall(Vec2 place) {
   co_await Seconds(kSteadySeconds);
 }
 
-Routine AutoPlayer::SwingCue(Vec2 direction) {
+Routine AutoPlayer::Aim(Vec2 direction) {
+  if (!m_options.playersPace) {
+    co_await SwingCue(direction, kSwingSeconds);
+    co_await Seconds(kSteadySeconds);
+    co_return;
+  }
+  // Near the shot first, to one side or the other, and then onto it.
+  const float sweep = Random::Float(kLeastSweepDegrees, kMostSweepDegrees) * (Random::Float(0, 1) < 0.5f ? -1 : 1);
+  co_await SwingCue(Flat(AngleAxis(sweep, kUp) * Level(direction)), Random::Float(0.6f, 1.2f));
+  co_await Seconds(Random::Float(0.3f, 0.9f));
+  co_await SwingCue(direction, Random::Float(0.6f, 1.1f));
+  co_await Seconds(Random::Float(0.6f, 1.4f));
+}
+
+Routine AutoPlayer::SwingCue(Vec2 direction, float seconds) {
   const Ref<CueView> cue = m_flow->m_3DScene->GetStick();
   const Vec3 from = Normalized(Level(Flat(m_flow->Physics().Ball(0).Body.position - cue->GetObject().Position())));
   const float turn = SignedAngle(from, Level(direction), kUp);
-  for (float time = 0; time < kSwingSeconds; time += Clock::Delta()) {
-    cue->SetAimDir(AngleAxis(turn * time / kSwingSeconds, kUp) * from, false, false);
+  for (float time = 0; time < seconds; time += Clock::Delta()) {
+    // Eased, as a hand turns it.
+    const float share = time / seconds, eased = share * share * (3 - 2 * share);
+    cue->SetAimDir(AngleAxis(turn * eased, kUp) * from, false, false);
     co_await NextFrame();
   }
   cue->SetAimDir(Level(direction), false, false);

@@ -19,6 +19,9 @@ class AutoPlayer : public engine::Object {
     std::function<void(const engine::Value&)> noteTable;
     /// Called with a name at the moments that are worth a picture.
     std::function<void(const std::string&)> showOff;
+    /// Takes a few seconds over each shot, as a person does, sweeping the cue near the shot before it settles. Off, it
+    /// aims at once: for matches that run faster than life.
+    bool playersPace = false;
   };
 
   explicit AutoPlayer(Options options);
@@ -30,7 +33,9 @@ class AutoPlayer : public engine::Object {
   void OnShotEnded();
   engine::Routine TakeTurn(int whiteBallState);
   engine::Routine PlaceCueBall(engine::Vec2 place);
-  engine::Routine SwingCue(engine::Vec2 direction);
+  /// The seconds before the first move and the aiming itself.
+  engine::Routine Aim(engine::Vec2 direction);
+  engine::Routine SwingCue(engine::Vec2 direction, float seconds);
   engine::Routine ConfirmBox();
   engine::Routine LeaveResult();
   /// Asks for another table, or leaves after the last match; once for each match.
