@@ -1,6 +1,7 @@
 #include "engine/anim/particles.h"
 
 #include "engine/core/random.h"
+#include "engine/render/graphics.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,8 @@ void ParticleSpray::Stop(bool clear) {
 
 void ParticleSpray::Emit(int count) {
   const ParticleSettings& s = settings;
-  for (count = std::min(count, kMostParticles - Count()); count > 0; --count) {
+  const int most = std::min(kMostParticles, Graphics::Settings().particleBudget);
+  for (count = std::min(count, most - Count()); count > 0; --count) {
     const float heading = Draw(s.direction) * kRadiansPerDegree;
     m_particles.push_back(
         {.position = Vec2{Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f})} * s.area,

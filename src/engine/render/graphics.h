@@ -26,6 +26,7 @@ struct Quality {
   float renderScale = 1;  ///< Of the screen's pixels each way at which it is drawn, from 0.25; then stretched over it.
   int textureLimit = 0;   ///< The finest levels of detail that textures with reductions leave out: 1 halves them.
   int pixelLights = 4;    ///< At most this many lights shine on lit surfaces; with 0, only the ambient light.
+  int particleBudget = 4096;  ///< The most particles that one spray keeps alive.
   bool keepAwake = false;
 };
 

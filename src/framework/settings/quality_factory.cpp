@@ -70,6 +70,7 @@ void QualityFactory::SetVSyncCount(int count) { Graphics::Settings().verticalSyn
 void QualityFactory::SetResolutionScalingFixedDPIFactor(float factor) { Graphics::Settings().renderScale = factor; }
 void QualityFactory::SetMasterTextureLimit(int skippedLevels) { Graphics::Settings().textureLimit = skippedLevels; }
 void QualityFactory::SetPixelLightCount(int count) { Graphics::Settings().pixelLights = count; }
+void QualityFactory::SetParticleRaycastBudget(int budget) { Graphics::Settings().particleBudget = budget; }
 
 void QualityFactory::Keep(const std::string& name, Value value) { State().keptSettings[name] = std::move(value); }
 Value QualityFactory::KeptSetting(const std::string& name) { return State().keptSettings[name]; }
@@ -83,7 +84,8 @@ void QualityFactory::Describe(Type<QualityFactory>& type) {
       .Static("SetVSyncCount", SetVSyncCount)
       .Static("SetResolutionScalingFixedDPIFactor", SetResolutionScalingFixedDPIFactor)
       .Static("SetMasterTextureLimit", SetMasterTextureLimit)
-      .Static("SetPixelLightCount", SetPixelLightCount);
+      .Static("SetPixelLightCount", SetPixelLightCount)
+      .Static("SetParticleRaycastBudget", SetParticleRaycastBudget);
 }
 
 }  // namespace framework

@@ -55,6 +55,8 @@ class QualityFactory {
   static void SetResolutionScalingFixedDPIFactor(float factor);
   static void SetMasterTextureLimit(int skippedLevels);
   static void SetPixelLightCount(int count);
+  /// The particles do no raycasts; the budget is the most that one spray keeps alive.
+  static void SetParticleRaycastBudget(int budget);
 
   // The renderer has none of these features. Each value is only kept, for KeptSetting.
   static void SetRenderPipelineAsset(const Value& value) { Keep("RenderPipelineAsset", value); }
@@ -80,7 +82,6 @@ class QualityFactory {
   static void SetSkinWeights(int value) { Keep("SkinWeights", value); }
   static void SetLODBias(int value) { Keep("LODBias", value); }
   static void SetMaximumLODLevel(int value) { Keep("MaximumLODLevel", value); }
-  static void SetParticleRaycastBudget(int value) { Keep("ParticleRaycastBudget", value); }
   static void SetAsyncUploadTimeSlice(int value) { Keep("AsyncUploadTimeSlice", value); }
   static void SetAsyncUploadBufferSize(int value) { Keep("AsyncUploadBufferSize", value); }
   static void SetAsyncUploadPersistentBuffer(bool value) { Keep("AsyncUploadPersistentBuffer", value); }

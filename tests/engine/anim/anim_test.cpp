@@ -1,6 +1,7 @@
 #include "engine/anim/clip.h"
 #include "engine/anim/figures.h"
 #include "engine/anim/tween.h"
+#include "engine/render/graphics.h"
 #include "module/types.h"
 #include "tests/support/engine_test.h"
 
@@ -167,6 +168,12 @@ TEST_F(Animation, ParticlesAreSprayedOnEnableAndDieOut) {
   EXPECT_EQ(particles->Mesh()->vertices.size(), particles->Spray().Count() * 4u);
   RunFor(2);
   EXPECT_TRUE(particles->Mesh()->vertices.empty());
+
+  Graphics::Settings().particleBudget = 8;
+  object->SetActive(false);
+  object->SetActive(true);
+  RunFor(1.5);
+  EXPECT_EQ(particles->Spray().Count(), 8) << "a lower quality keeps fewer particles alive";
 }
 
 }  // namespace

@@ -101,7 +101,10 @@ TEST(QualityLevels, ComeFromThePreferenceOrElseTheMemory) {
 TEST_F(Cameras, QualityIsStoredOnceAndStepsRound) {
   Open(Game::EightBall);
   Host::Device().memoryMegabytes = 2048;
+  Graphics::Settings().pixelLights = 0;
+  Graphics::Settings().textureLimit = 2;
   const Ref<QualityManager> quality = scene->GetObject().Add<QualityManager>();
+  EXPECT_EQ(std::pair(Graphics::Settings().pixelLights, Graphics::Settings().textureLimit), std::pair(4, 0));
   quality->ChangeQuality(1);
   EXPECT_EQ(quality->CurQualityLevel(), QL_LOW);
   EXPECT_EQ(Graphics::Settings().level, 2);
@@ -109,10 +112,12 @@ TEST_F(Cameras, QualityIsStoredOnceAndStepsRound) {
   quality->ApplyQualityWithAssets();
   EXPECT_EQ(Graphics::Settings().level, 1);
   EXPECT_FLOAT_EQ(Graphics::Settings().renderScale, 0.6f) << "the low tier draws fewer pixels";
+  EXPECT_EQ(Graphics::Settings().particleBudget, 16);
   quality->ChangeQuality(-1);
   EXPECT_EQ(quality->CurQualityLevel(), QL_VERY_HIGH);
   EXPECT_EQ(Graphics::Settings().anisotropy, 16);
   EXPECT_FLOAT_EQ(Graphics::Settings().renderScale, 1);
+  EXPECT_EQ(Graphics::Settings().particleBudget, 1024);
   quality->ChangeQuality(6);
   EXPECT_EQ(quality->CurQualityLevel(), QL_MEDIUM);
   EXPECT_EQ(Preferences::GetInt("bld_qa_level"), 1);

@@ -16,13 +16,14 @@ struct Level {
   const char* pipeline;
   int leastMegabytes;
   int samples;
+  int particleBudget;
 };
 
 /// From QL_LOW up.
-constexpr std::array<Level, 4> kLevels{{{"QL_LOW", "URP_8Ball_LowQuality", 0, 0},
-                                        {"QL_MEDIUM", "URP_8Ball_MediumQuality", 2622, 1},
-                                        {"QL_HIGH", "URP_8Ball_HighQuality", 3646, 2},
-                                        {"QL_VERY_HIGH", "URP_8Ball_VeryHighQuality", 4670, 3}}};
+constexpr std::array<Level, 4> kLevels{{{"QL_LOW", "URP_8Ball_LowQuality", 0, 0, 16},
+                                        {"QL_MEDIUM", "URP_8Ball_MediumQuality", 2622, 1, 64},
+                                        {"QL_HIGH", "URP_8Ball_HighQuality", 3646, 2, 256},
+                                        {"QL_VERY_HIGH", "URP_8Ball_VeryHighQuality", 4670, 3, 1024}}};
 constexpr int kLevelCount = kLevels.size();
 
 const Level& Of(QualityLevel level) { return kLevels[static_cast<int>(level) - 1]; }
@@ -78,11 +79,15 @@ void QualityManager::SetQuality_RenderPipeline(const std::string& assetName) {
   Graphics::Settings().renderScale = pipeline ? pipeline->renderScale : Quality().renderScale;
 }
 
+/// Of the level's settings, those that the engine has; the same at every level but the anti-aliasing.
 void QualityManager::ApplySettings(QualityLevel level) {
   Quality& settings = Graphics::Settings();
   settings.level = static_cast<int>(level);
   settings.samples = Of(level).samples;
   settings.verticalSync = 1;
+  settings.pixelLights = 4;
+  settings.textureLimit = 0;
+  settings.particleBudget = Of(level).particleBudget;
 }
 
 void QualityManager::Describe(Type<QualityManager>& type) {
