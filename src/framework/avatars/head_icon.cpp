@@ -45,7 +45,8 @@ void HeadIcon::ResetHeadIconInfo() {
 void HeadIcon::ClearHeadIcon(const std::string& defaultSprite) {
   WithdrawLoad();
   if (defaultSprite.empty()) return Show(nullptr);
-  CommonMethod::ChangeSpriteFromAssets(Target(), defaultSprite);
+  // The image keeps its size: the portraits are laid out to fill their frames, whose size is not their sprites'.
+  CommonMethod::ChangeSpriteFromAssets(Target(), defaultSprite, false);
 }
 
 void HeadIcon::SetHeadIconByTexture(const std::shared_ptr<Texture>& texture) {

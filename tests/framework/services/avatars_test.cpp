@@ -90,12 +90,19 @@ TEST_F(Avatars, OneUsersPictureNeverBecomesAnothers) {
 
   ForgetMemory();
   icon->SetHeadIconInfo(3, "");
-  const auto image = icon->At<Image>("ImgHeadIcon");
-  image->Frame().SetSize({1, 1});
   icon->ResetHeadIconInfo();
   EXPECT_EQ(Await(Show(4, m_server.Url("/6"))), "6");
   EXPECT_EQ(Shown(icon), "8ball_game_tx_00");
-  EXPECT_EQ(image->Frame().Size(), image->GetSprite()->NativeSize()) << "the default portrait takes its own size";
+}
+
+TEST_F(Avatars, AClearedSeatsPortraitStillFillsItsFrame) {
+  const auto seat = Build(R"({"RectTransform": {"size": [168, 168]},
+    "children": [{"name": "ImgHeadIcon", "RectTransform": {"margins": 0}, "Image": {}}]})");
+  const auto icon = seat->Add<HeadIcon>();
+  icon->ClearHeadIcon("8ball_game_tx_00");
+  icon->SetHeadIconInfo(5, "7");
+  EXPECT_EQ(Shown(icon), "Pwz_lob_grxx_xgtx_tx_07");
+  EXPECT_EQ(icon->At<Image>("ImgHeadIcon")->Frame().Size(), Vec2(168, 168)) << "the empty seat's sprite set its size";
 }
 
 TEST_F(Avatars, EachPortraitIsItsOwn) {
