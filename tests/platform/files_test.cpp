@@ -30,14 +30,16 @@ TEST_F(ScriptedFiles, TheLoadTestLeavesOneWholeFile) {
   ASSERT_TRUE(AwaitOutside([&] { return FileExists(file); }));
   EXPECT_EQ(file_size(file), 40'480'000u);
 
-  // Five writes of one buffer hold it, not copies of it.
+  // Five writes of one buffer hold it, not copies of it. They go to a file of their own: the load test's later writes
+  // may still be renaming theirs over its file.
+  const Path shared = Folders::Data() / "shared.bin";
   const auto buffer = std::make_shared<const Bytes>(size_t{1} << 20, uint8_t{7});
   std::vector<std::shared_ptr<CoWriteAllBytes>> writes;
-  for (int write = 0; write < 5; ++write) writes.push_back(std::make_shared<CoWriteAllBytes>(file.string(), buffer));
+  for (int write = 0; write < 5; ++write) writes.push_back(std::make_shared<CoWriteAllBytes>(shared.string(), buffer));
   EXPECT_LE(buffer.use_count(), 6);
   ASSERT_TRUE(AwaitOutside([&] { return std::ranges::all_of(writes, &Operation::IsDone); }));
   EXPECT_EQ(buffer.use_count(), 1);
-  EXPECT_EQ(file_size(file), 1u << 20);
+  EXPECT_EQ(file_size(shared), 1u << 20);
 }
 
 TEST_F(ScriptedFiles, PackedBlocksAreDecodedOrRefused) {
