@@ -20,8 +20,7 @@ Vec3 PointVelocity(const Body& body, Vec3 arm) { return body.velocity + glm::cro
 }  // namespace
 
 ContactSurface Mixed(const ContactSurface& a, const ContactSurface& b) {
-  return {.friction = Mixed(a.friction, b.friction, std::max(a.frictionMix, b.frictionMix)),
-          .bounce = Mixed(a.bounce, b.bounce, std::max(a.bounceMix, b.bounceMix))};
+  return {.friction = MixedFriction(a, b), .bounce = Mixed(a.bounce, b.bounce, std::max(a.bounceMix, b.bounceMix))};
 }
 
 void ResolveImpact(Body& body, Body* other, Vec3 normal, float friction, float bounce) {

@@ -7,6 +7,13 @@ namespace engine {
 
 /// The one surface that two touching ones act as.
 ContactSurface Mixed(const ContactSurface& a, const ContactSurface& b);
+/// Its friction alone.
+inline float MixedFriction(const ContactSurface& a, const ContactSurface& b) {
+  const Mix rule = std::max(a.frictionMix, b.frictionMix);
+  return rule == Mix::Greatest ? std::max(a.friction, b.friction)
+         : rule == Mix::Least  ? std::min(a.friction, b.friction)
+                               : (a.friction + b.friction) / 2;
+}
 
 /// Bounces `body` off `other`, or off something fixed when that is null. `normal` points towards `body`.
 void ResolveImpact(Body& body, Body* other, Vec3 normal, float friction, float bounce);

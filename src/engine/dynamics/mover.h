@@ -10,6 +10,8 @@ struct World::Watch {
   const Collider* collider = nullptr;
   /// The odometer's earliest reading at which the centre could reach the collider; well before it, nothing is measured.
   double clearUntil = 0;
+  /// The same for each shape, kept for colliders of several shapes, such as meshes, whose parts lie far apart.
+  std::vector<double> shapesClearUntil;
   bool sensed = false;  ///< The sensor is inside.
 };
 
@@ -24,6 +26,11 @@ struct World::Mover {
 
   float speed = 0;                    ///< As of the latest search.
   const Collider* support = nullptr;  ///< What bears its weight while it is frozen against falling.
+  /// The watch of what it lay on at the last full search, which is examined at every search; null for none.
+  Watch* resting = nullptr;
+  /// The least clear-until reading of the other watches. While the horizon stays short of it, only `resting` can meet
+  /// the body, and the others are not looked at.
+  double othersClearUntil = 0;
   bool overlapsCollider = false;
   Vec3 push;                ///< Out of other bodies, summed over a step.
   int colliderImpacts = 0;  ///< In this step.

@@ -23,9 +23,12 @@ Proximity Capsule::Measure(Vec3 point) const {
 }
 
 Proximity Box::Measure(Vec3 point) const {
-  const Vec3 local = (point - m_center) * m_axes;
+  const Vec3 local = m_isAligned ? point - m_center : (point - m_center) * m_axes;
   const Vec3 outside = local - glm::clamp(local, -m_halfSize, m_halfSize);
-  if (const float distance = glm::length(outside); distance > 0) return {distance, m_axes * (outside / distance)};
+  if (const float distance = glm::length(outside); distance > 0) {
+    const Vec3 normal = outside / distance;
+    return {distance, m_isAligned ? normal : m_axes * normal};
+  }
 
   const Vec3 depth = m_halfSize - glm::abs(local);
   const int axis = depth.x <= depth.y && depth.x <= depth.z ? 0 : depth.y <= depth.z ? 1 : 2;

@@ -38,14 +38,26 @@ struct Capsule {
 class Box {
  public:
   Box(Vec3 center, Vec3 size, Quat rotation = {1, 0, 0, 0})
-      : m_center(center), m_halfSize(size / 2.f), m_axes(glm::mat3_cast(rotation)) {}
+      : m_center(center),
+        m_halfSize(size / 2.f),
+        m_axes(glm::mat3_cast(rotation)),
+        m_isAligned(m_axes == glm::mat3(1)) {}
 
   Proximity Measure(Vec3 point) const;
+  /// For an aligned box and a point above its top face, that point's distance from it, the same as Measure's.
+  std::optional<float> HeightAbove(Vec3 point) const {
+    const Vec3 local = point - m_center;
+    if (!m_isAligned || !(std::abs(local.x) <= m_halfSize.x && std::abs(local.z) <= m_halfSize.z)) return std::nullopt;
+    // As in Measure, where the root of the height squared is the height.
+    const float height = local.y - m_halfSize.y;
+    return height > 0 ? std::optional(height) : std::nullopt;
+  }
 
  private:
   Vec3 m_center;
   Vec3 m_halfSize;
   glm::mat3 m_axes;
+  bool m_isAligned;  ///< Its axes are the world's, as a floor's are, and turning into them changes nothing.
 };
 
 /// Solid only from the side that its normal faces.

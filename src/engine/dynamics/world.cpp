@@ -6,7 +6,10 @@
 namespace engine {
 
 World::World() : World(Settings{}) {}
-World::World(const Settings& settings) : m_settings(settings) { m_layersMet.fill(kAllLayers); }
+World::World(const Settings& settings)
+    : m_settings(settings), m_gravity(glm::length(settings.gravity)), m_up(-settings.gravity / m_gravity) {
+  m_layersMet.fill(kAllLayers);
+}
 World::~World() = default;
 
 void World::BeginChange() {
@@ -29,6 +32,7 @@ void World::Remove(const Collider& collider) {
   BeginChange();
   for (const auto& mover : m_movers) {
     std::erase_if(mover->watches, [&](const Watch& watch) { return watch.collider == &collider; });
+    mover->resting = nullptr;
     if (mover->support == &collider) mover->support = nullptr;
   }
   std::erase_if(m_colliders, [&](const auto& held) { return held.get() == &collider; });

@@ -92,6 +92,20 @@ class World {
   void RefreshWatches(Mover& mover) const;
   void FindColliderEncounter(Mover& mover, Encounter& first);
   void Examine(Mover& mover, Watch& watch, float range, Encounter& first) const;
+  /// Examines a level floor under the body as a plane, and false if it is none.
+  bool ExamineFloor(Mover& mover, Watch& watch, float range, Encounter& first) const;
+  void Approach(Mover& mover, Watch& watch, const Convex& shape, Proximity proximity, float range,
+                Encounter& first) const;
+  /// Notes whether the body overlaps the collider, and whether the collider bears it.
+  void Touch(Mover& mover, const Collider& collider, Proximity proximity) const;
+  struct Meeting {
+    Mover& mover;
+    Watch& watch;
+    bool bySensor;
+  };
+  static void Consider(Encounter& first, Meeting meeting, std::optional<Arrival> touch);
+  /// Sets the watch's reading, and lets the sensor enter again once it is clear.
+  void Conclude(const Mover& mover, Watch& watch, double clearUntil, float nearest) const;
   /// The sensor is out of the collider, which a trigger's listener hears.
   static void LeaveSensed(const Mover& mover, Watch& watch);
   void FindBodyEncounter(Encounter& first);
@@ -104,6 +118,8 @@ class World {
   void EndStep(Mover& mover, float seconds) const;
 
   Settings m_settings;
+  float m_gravity = 0;  ///< The length of the settings' gravity.
+  Vec3 m_up;            ///< Against gravity.
   std::array<LayerSet, kLayerCount> m_layersMet;
   std::vector<std::unique_ptr<Mover>> m_movers;
   std::vector<std::unique_ptr<Collider>> m_colliders;
@@ -111,7 +127,8 @@ class World {
   int m_revision = 0;  ///< Counts the changes to colliders and layers.
   bool m_stepping = false;
 
-  std::vector<Mover*> m_solids;  ///< The active, solid bodies; gathered anew for each search.
+  std::vector<Mover*> m_solids;        ///< The active, solid bodies; gathered anew for each search.
+  std::vector<Mover*> m_movingSolids;  ///< Those of them that move, in the same order.
   bool m_bodiesOverlap = false;
   std::vector<Pair> m_touching, m_touchingBefore;  ///< What collided in this step, and in the one before.
 };

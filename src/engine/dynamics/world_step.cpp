@@ -80,7 +80,7 @@ void World::BeginStep(float seconds) {
     Body& body = mover->body;
     mover->colliderImpacts = 0;
     if (body.asleep) mover->slowSeconds = 0;
-    if (body.velocity != Vec3(0) || body.spin != Vec3(0)) body.asleep = false;
+    if (body.asleep && (body.velocity != Vec3(0) || body.spin != Vec3(0))) body.asleep = false;
     if (!mover->IsMoving()) continue;
     if (body.hasWeight) body.velocity += m_settings.gravity * seconds;
     body.spin = Limited(body.spin, body.maxSpin);
@@ -122,11 +122,13 @@ void World::RefreshWatches(Mover& mover) const {
   mover.watches = std::move(watches);
   mover.watchedLayer = mover.body.layer;
   mover.watchedRevision = m_revision;
+  mover.resting = nullptr;
+  mover.othersClearUntil = -std::numeric_limits<double>::infinity();
 }
 
 void World::FindColliderEncounter(Mover& mover, Encounter& first) {
   const Body& body = mover.body;
-  RefreshWatches(mover);
+  if (mover.watchedLayer != body.layer || mover.watchedRevision != m_revision) RefreshWatches(mover);  // Seldom.
   mover.odometer += glm::distance(body.position, mover.odometerPosition);
   mover.odometerPosition = body.position;
   mover.support = nullptr;
@@ -134,47 +136,114 @@ void World::FindColliderEncounter(Mover& mover, Encounter& first) {
 
   const float range = std::max(body.radius, body.sensorRadius) + m_settings.contactOffset + mover.speed * first.time;
   const double horizon = mover.odometer + range;
+  // A ball rolling on the cloth, away from cushions and pockets, needs only the cloth.
+  if (mover.resting && horizon < mover.othersClearUntil && ExamineFloor(mover, *mover.resting, range, first)) return;
+
+  mover.resting = nullptr;
   for (Watch& watch : mover.watches) {
     if (watch.clearUntil <= horizon) {
       Examine(mover, watch, range, first);
+      if (mover.support == watch.collider) mover.resting = &watch;
     } else {
       LeaveSensed(mover, watch);
     }
   }
+  // A watch whose collider the sensor is in stays under watch, so that the sensor notices when it leaves.
+  mover.othersClearUntil = std::numeric_limits<double>::infinity();
+  for (const Watch& watch : mover.watches) {
+    if (&watch == mover.resting) continue;
+    mover.othersClearUntil =
+        std::min(mover.othersClearUntil, watch.sensed ? -std::numeric_limits<double>::infinity() : watch.clearUntil);
+  }
 }
 
 void World::Examine(Mover& mover, Watch& watch, float range, Encounter& first) const {
-  const Body& body = mover.body;
   const Collider& collider = *watch.collider;
-  const bool collides = body.solid && !collider.trigger;
-  const auto consider = [&](std::optional<Arrival> touch, bool bySensor) {
-    if (touch && first.IsLaterThan(touch->time))
-      first = {touch->time, &mover, nullptr, &watch, bySensor, touch->normal};
+  if (collider.shapes.size() == 1) {
+    const Convex& shape = collider.shapes.front();
+    const Proximity proximity = Measure(shape, mover.body.position);
+    Approach(mover, watch, shape, proximity, range, first);
+    return Conclude(mover, watch, mover.odometer + proximity.distance, proximity.distance);
+  }
+
+  // Each shape of a mesh has its own reading, so that only the parts within range are measured.
+  const size_t count = collider.shapes.size();
+  if (watch.shapesClearUntil.size() != count) watch.shapesClearUntil.assign(count, 0);
+  const double horizon = mover.odometer + range;
+  double clearUntil = std::numeric_limits<double>::infinity();
+  float nearest = std::numeric_limits<float>::infinity();  // Of the shapes measured; the others are out of range.
+  for (size_t i = 0; i < count; ++i) {
+    double& shapeClearUntil = watch.shapesClearUntil[i];
+    if (shapeClearUntil <= horizon) {
+      const Convex& shape = collider.shapes[i];
+      const Proximity proximity = Measure(shape, mover.body.position);
+      nearest = std::min(nearest, proximity.distance);
+      shapeClearUntil = mover.odometer + proximity.distance;
+      Approach(mover, watch, shape, proximity, range, first);
+    }
+    clearUntil = std::min(clearUntil, shapeClearUntil);
+  }
+  Conclude(mover, watch, clearUntil, nearest);
+}
+
+// Approach, for a level face beneath a body that does not sink towards it: nothing is swept, the sensor is in at once
+// if at all, and the face may bear the body.
+bool World::ExamineFloor(Mover& mover, Watch& watch, float range, Encounter& first) const {
+  const Body& body = mover.body;
+  const std::vector<Convex>& shapes = watch.collider->shapes;
+  const Box* box = shapes.size() == 1 ? std::get_if<Box>(&shapes.front()) : nullptr;
+  if (!box || -body.velocity.y > kLeastClosingSpeed) return false;
+  const std::optional<float> height = box->HeightAbove(body.position);
+  if (!height) return false;
+  if (*height <= range) {
+    if (body.sensorRadius > 0 && !watch.sensed && *height <= body.sensorRadius) {
+      Consider(first, {mover, watch, true}, Arrival{});
+    }
+    if (body.solid && !watch.collider->trigger) Touch(mover, *watch.collider, {*height, kUp});
+  }
+  Conclude(mover, watch, mover.odometer + *height, *height);
+  return true;
+}
+
+void World::Approach(Mover& mover, Watch& watch, const Convex& shape, Proximity proximity, float range,
+                     Encounter& first) const {
+  const Body& body = mover.body;
+  if (proximity.distance > range || !Faces(shape, body.position)) return;
+  // Along the surface or away from it nothing is met: the cloth under a rolling ball.
+  const bool closes = -glm::dot(body.velocity, proximity.normal) > kLeastClosingSpeed;
+  const auto sweep = [&](float radius) -> std::optional<Arrival> {
+    if (!closes) return std::nullopt;
+    return FirstTouch(shape, {body.position, radius, body.velocity, first.time, kLeastClosingSpeed}, proximity);
   };
 
-  float nearest = std::numeric_limits<float>::infinity();
-  for (const Convex& shape : collider.shapes) {
-    const Proximity proximity = Measure(shape, body.position);
-    nearest = std::min(nearest, proximity.distance);
-    if (proximity.distance > range || !Faces(shape, body.position)) continue;
-    const auto sweep = [&](float radius) {
-      return FirstTouch(shape, {body.position, radius, body.velocity, first.time, kLeastClosingSpeed}, proximity);
-    };
-
-    if (body.sensorRadius > 0 && !watch.sensed) {
-      consider(proximity.distance <= body.sensorRadius ? Arrival{} : sweep(body.sensorRadius), true);
-    }
-    if (!collides || IsBuriedEdge(shape, proximity, body.radius)) continue;
-    const float gap = proximity.distance - body.radius;
-    mover.overlapsCollider |= gap < -kOverlapSlop;
-    if (gap <= m_settings.contactOffset &&
-        glm::dot(proximity.normal, m_settings.gravity * Vec3(body.frozen)) < -0.9f * glm::length(m_settings.gravity)) {
-      mover.support = &collider;
-    }
-    consider(sweep(body.radius), false);
+  if (body.sensorRadius > 0 && !watch.sensed) {
+    Consider(first, {mover, watch, true},
+             proximity.distance <= body.sensorRadius ? Arrival{} : sweep(body.sensorRadius));
   }
-  watch.clearUntil = mover.odometer + nearest;
-  if (nearest > body.sensorRadius + m_settings.contactOffset) LeaveSensed(mover, watch);
+  if (!body.solid || watch.collider->trigger || IsBuriedEdge(shape, proximity, body.radius)) return;
+  Touch(mover, *watch.collider, proximity);
+  Consider(first, {mover, watch, false}, sweep(body.radius));
+}
+
+void World::Touch(Mover& mover, const Collider& collider, Proximity proximity) const {
+  const Body& body = mover.body;
+  const float gap = proximity.distance - body.radius;
+  mover.overlapsCollider |= gap < -kOverlapSlop;
+  if (gap <= m_settings.contactOffset &&
+      glm::dot(proximity.normal, m_settings.gravity * Vec3(body.frozen)) < -0.9f * m_gravity) {
+    mover.support = &collider;
+  }
+}
+
+void World::Consider(Encounter& first, Meeting meeting, std::optional<Arrival> touch) {
+  if (touch && first.IsLaterThan(touch->time)) {
+    first = {touch->time, &meeting.mover, nullptr, &meeting.watch, meeting.bySensor, touch->normal};
+  }
+}
+
+void World::Conclude(const Mover& mover, Watch& watch, double clearUntil, float nearest) const {
+  watch.clearUntil = clearUntil;
+  if (nearest > mover.body.sensorRadius + m_settings.contactOffset) LeaveSensed(mover, watch);
 }
 
 void World::LeaveSensed(const Mover& mover, Watch& watch) {
@@ -186,14 +255,22 @@ void World::LeaveSensed(const Mover& mover, Watch& watch) {
 void World::FindBodyEncounter(Encounter& first) {
   m_bodiesOverlap = false;
   const std::span<Mover*> solids = m_solids;
+  // Two bodies at rest meet nothing, so a body at rest is paired only with those that move. The pairs keep their order,
+  // in which simultaneous impacts go.
+  m_movingSolids.clear();
+  for (Mover* mover : solids) {
+    if (mover->IsMoving()) m_movingSolids.push_back(mover);
+  }
+  auto moving = m_movingSolids.begin();
   for (size_t i = 0; i < solids.size(); ++i) {
     Mover& mover = *solids[i];
-    const Body& a = mover.body;
-    for (Mover* other : solids.subspan(i + 1)) {
-      const Body& b = other->body;
+    const bool isMoving = moving != m_movingSolids.end() && *moving == &mover;
+    if (isMoving) ++moving;
+    for (Mover* other : isMoving ? solids.subspan(i + 1) : std::span(moving, m_movingSolids.end())) {
+      const Body &a = mover.body, &b = other->body;
       const float range = a.radius + b.radius + (mover.speed + other->speed) * first.time;
       if (std::abs(a.position.x - b.position.x) > range || Squared(a.position - b.position) > range * range) continue;
-      if (!(mover.IsMoving() || other->IsMoving()) || !LayersMeet(a.layer, b.layer)) continue;
+      if (!LayersMeet(a.layer, b.layer)) continue;
 
       const Sphere sphere{b.position, b.radius};
       const Proximity proximity = sphere.Measure(a.position);
@@ -316,9 +393,8 @@ void World::EndStep(Mover& mover, float seconds) const {
   body.velocity /= 1 + body.drag * seconds;
   body.spin /= 1 + body.angularDrag * seconds;
   if (mover.support && body.hasWeight) {
-    const float gravity = glm::length(m_settings.gravity);
-    const float friction = Mixed(body.surface, mover.support->surface).friction;
-    Rub(body, nullptr, -m_settings.gravity / gravity, friction * body.mass * gravity * seconds);
+    const float friction = MixedFriction(body.surface, mover.support->surface);
+    Rub(body, nullptr, m_up, friction * body.mass * m_gravity * seconds);
   }
 
   const float threshold = m_settings.sleepThreshold * m_settings.sleepThreshold;
