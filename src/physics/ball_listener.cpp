@@ -126,7 +126,7 @@ void BallListener::SimulateOnBegin() {
   LastHitPocketId = HitPocketId;
   m_oneSimulate_HitInfo = {};
   for (const auto& holder : {m_DrawTrace, m_DrawTraceWhiteBall}) Service<ShotServices>().Trace(holder);
-  m_arrMoveInfos.clear();
+  m_recorder.Clear(m_arrMoveInfos);
   m_fLastSyncTime = 0;
   FirstHitBallFirstHit = IsHitBoardAfterWhiteBallFirstHit = IsWhiteBallHitOther = false;
   m_bNeedSaveMoveInfo = m_bSyncTargetByTime = !Body.kinematic;
@@ -135,6 +135,11 @@ void BallListener::SimulateOnBegin() {
 }
 
 void BallListener::SimulateFixedUpdate(float shotClock) {
+  if (IsAsleepOnTable() && IsAtRest() && m_recorder.MoveOn(m_arrMoveInfos, shotClock, Body.position, Body.rotation)) {
+    Body.Stop();
+    FirstHitBallFirstHit = false;
+    return;
+  }
   if (HitPocketId < 0) {
     if (IsAtRest()) {
       Body.Stop();
@@ -162,14 +167,15 @@ void BallListener::SimulateOnEnd(float shotClock) {
   }
   m_bNeedSaveMoveInfo = false;
   Body.solid = !Body.kinematic;
-  m_arrMoveInfos_send = Thinned(m_arrMoveInfos);
+  m_recorder.Finish(m_arrMoveInfos);
+  m_arrMoveInfos_send = m_arrMoveInfos;
 }
 
 void BallListener::CheckSaveMoveInfo(float shotClock) {
   if (!m_bNeedSaveMoveInfo) return;
   const auto [state, speed] = m_oneSimulate_HitInfo;
   const uint8_t volume = speed > 0 ? ToInt<uint8_t>(Clamp01(speed / PhyManager.BallMaxVelocity()) * 255) : 0;
-  AppendKeyframe(m_arrMoveInfos, {shotClock, state, volume, Body.position, Body.rotation});
+  m_recorder.Append(m_arrMoveInfos, {shotClock, state, volume, Body.position, Body.rotation});
 }
 
 void BallListener::OnHitBall(BallListener& other, float speed, float adjustedSpeed) {

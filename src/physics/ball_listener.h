@@ -82,7 +82,7 @@ class BallListener : public Object {
 
   Ref<SceneObject> m_goTargetBall;
   Ref<SceneObject> m_DrawTrace, m_DrawTraceWhiteBall;  ///< Hold debug lines.
-  Keyframes m_arrMoveInfos;                            ///< One for each step in which it moved; or as received.
+  Keyframes m_arrMoveInfos;                            ///< Thinned as it is simulated; or as received.
   Keyframes m_arrMoveInfos_send;
 
  private:
@@ -90,10 +90,16 @@ class BallListener : public Object {
   void ResetDrags();
   void RampDrags();
   void CheckSaveMoveInfo(float shotClock);
+  /// Nothing has happened to it in this step, nor will until something wakes it.
+  bool IsAsleepOnTable() const {
+    return Body.asleep && !Body.kinematic && HitPocketId < 0 && m_bNeedSaveMoveInfo &&
+           m_oneSimulate_HitInfo.iHitState == kStateMoving;
+  }
   void AddSoundOf(const BallMoveInfo& keyframe) const;
   void ShowTarget(Vec3 position, Quat rotation, bool shown) const;
 
   OneSimulate_HitInfo m_oneSimulate_HitInfo;
+  ThinningRecorder m_recorder;  ///< Of m_arrMoveInfos.
   bool m_bNeedSaveMoveInfo = false;
   bool m_bSyncTargetByTime = false;  ///< Its replay has not ended.
   float m_fLastSyncTime = 0;

@@ -44,6 +44,43 @@ TEST(Keyframes, ThinningKeepsTheEndsEventsAndOneEvery33Milliseconds) {
   EXPECT_THAT(Milliseconds(Thinned(keyframes)), ElementsAre(0, 35, 45, 50, 85, 120));
 }
 
+bool operator==(const BallMoveInfo& a, const BallMoveInfo& b) {
+  return a.fTime == b.fTime && a.iState == b.iState && a.ucSoundVolume == b.ucSoundVolume && a.ptPos == b.ptPos &&
+         a.rotation == b.rotation;
+}
+
+// A path of rests, rolls and events, as a shot gives them: recorded already thinned, it comes out as the whole path
+// thinned afterwards, and always ends with the newest keyframe.
+TEST(Keyframes, RecordingThinnedKeepsWhatThinningTheWholePathKeeps) {
+  for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    SCOPED_TRACE(seed);
+    Random::Seed(seed);
+    Keyframes whole, recorded;
+    ThinningRecorder recorder;
+    recorder.Clear(recorded);
+    float x = 0;
+    const int steps = Random::Int(0, 400);
+    for (int step = 0; step < steps; ++step) {
+      const bool rests = Random::Int(0, 3) == 0;
+      if (!rests) x += Random::Float(0, 0.01f);
+      const int state = Random::Int(0, 12) == 0 ? kStateHitCushion : Random::Int(0, 30) == 0 ? kStateHitBall + 3 : 0;
+      const BallMoveInfo keyframe{step * 0.005f, state, uint8_t(state ? 40 : 0), {x, 0, 0}, AngleAxis(x * 100, kUp)};
+      AppendKeyframe(whole, keyframe);
+      if (state == kStateMoving && Random::Int(0, 2) == 0 &&
+          recorder.MoveOn(recorded, keyframe.fTime, keyframe.ptPos, keyframe.rotation)) {
+        ASSERT_TRUE(recorded.back() == whole.back());
+      } else {
+        recorder.Append(recorded, keyframe);
+      }
+      ASSERT_TRUE(recorded.back() == whole.back()) << step;
+    }
+    recorder.Finish(recorded);
+    const Keyframes thinned = Thinned(whole);
+    ASSERT_EQ(recorded.size(), thinned.size());
+    for (size_t i = 0; i < thinned.size(); ++i) EXPECT_TRUE(recorded[i] == thinned[i]) << i;
+  }
+}
+
 TEST(Keyframes, InterpolationTurnsTheShortWay) {
   const Keyframes keyframes{{1, 0, 0, {0, 0, 0}, AngleAxis(350, kUp)}, {2, 0, 0, {4, 0, 0}, AngleAxis(30, kUp)}};
   const BallMoveInfo middle = Interpolated(keyframes, 1.5f);

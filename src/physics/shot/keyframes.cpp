@@ -1,5 +1,7 @@
 #include "physics/shot/keyframes.h"
 
+#include <cstring>
+
 namespace physics {
 namespace {
 
@@ -37,6 +39,60 @@ Keyframes Thinned(const Keyframes& keyframes) {
   }
   kept.insert(kept.end(), keyframes.begin() + last + 1, keyframes.end());
   return kept;
+}
+
+// Thinned decides about each keyframe once the one after it is known, and about the last ones at the end; the
+// keyframes that it looks at are always the first of the undecided and the three newest, which the path still holds.
+void ThinningRecorder::Clear(Keyframes& path) {
+  path.clear();
+  m_appended = m_kept = 0;
+  m_isInRun = false;
+}
+
+bool ThinningRecorder::MoveOn(Keyframes& path, float time, Vec3 position, Quat rotation) {
+  // In a run, a keyframe the same as the newest would take its place.
+  if (!m_isInRun) return false;
+  BallMoveInfo& newest = path.back();
+  if (newest.iState != kStateMoving || std::memcmp(&position, &newest.ptPos, sizeof(Vec3)) != 0 ||
+      std::memcmp(&rotation, &newest.rotation, sizeof(Quat)) != 0) {
+    return false;
+  }
+  newest.fTime = time;
+  newest.ucSoundVolume = 0;
+  return true;
+}
+
+void ThinningRecorder::Append(Keyframes& path, const BallMoveInfo& keyframe) {
+  const size_t count = path.size();
+  if (count > 0 && AreAlike(keyframe, path.back()) && (count == 1 || AreAlike(keyframe, path[count - 2]))) {
+    path.back() = keyframe;
+    m_isInRun = true;
+    return;
+  }
+  m_isInRun = false;
+  path.push_back(keyframe);
+  if (++m_appended == 1) m_kept = 1;
+  if (m_appended < 4) return;
+  const size_t newest = path.size() - 1;
+  if (path[newest - 1].iState != path[m_kept].iState) {
+    Keep(path, newest - 2);
+  } else if (path[newest - 1].fTime - path[m_kept - 1].fTime >= kSendInterval) {
+    Keep(path, newest - 1);
+  }
+}
+
+void ThinningRecorder::Finish(Keyframes& path) {
+  if (m_appended > 2) {
+    const size_t newest = path.size() - 1;
+    Keep(path, path[newest].iState != path[m_kept].iState ? newest - 1 : newest);
+  }
+  m_appended = m_kept = 0;
+  m_isInRun = false;
+}
+
+void ThinningRecorder::Keep(Keyframes& path, size_t index) {
+  path.erase(path.begin() + static_cast<ptrdiff_t>(m_kept), path.begin() + static_cast<ptrdiff_t>(index));
+  ++m_kept;
 }
 
 BallMoveInfo Interpolated(const Keyframes& keyframes, float time) {

@@ -45,6 +45,26 @@ void AppendKeyframe(Keyframes& keyframes, const BallMoveInfo& keyframe);
 /// About thirty keyframes a second, with both ends and both sides of every change of state.
 Keyframes Thinned(const Keyframes& keyframes);
 
+/// Records a path as it is simulated, already thinned: the path holds what Thinned would keep of the keyframes
+/// appended so far, then the two or more newest, of which that is not yet decided. Once finished, it is exactly
+/// Thinned of all of them, each appended as by AppendKeyframe; it is then cleared before the next path.
+class ThinningRecorder {
+ public:
+  void Clear(Keyframes& path);
+  void Append(Keyframes& path, const BallMoveInfo& keyframe);
+  /// Appends a silent keyframe of plain motion at that pose, if the newest one has the same, and says whether it did.
+  /// Of a ball at rest it costs next to nothing.
+  bool MoveOn(Keyframes& path, float time, Vec3 position, Quat rotation);
+  void Finish(Keyframes& path);
+
+ private:
+  void Keep(Keyframes& path, size_t index);
+
+  size_t m_appended = 0;   ///< As they would stand in the whole path.
+  size_t m_kept = 0;       ///< The keyframes at the front of the path that stay.
+  bool m_isInRun = false;  ///< The newest keyframe took the place of one like it, and so is like the one before.
+};
+
 /// The time, position and rotation between the keyframes, or at the nearer end. There must be at least one.
 BallMoveInfo Interpolated(const Keyframes& keyframes, float time);
 
