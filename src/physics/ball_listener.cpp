@@ -127,6 +127,7 @@ void BallListener::SimulateOnBegin() {
   m_oneSimulate_HitInfo = {};
   for (const auto& holder : {m_DrawTrace, m_DrawTraceWhiteBall}) Service<ShotServices>().Trace(holder);
   m_recorder.Clear(m_arrMoveInfos);
+  m_keepsWholePath = Service<ShotServices>().TestPanel() != nullptr;
   m_fLastSyncTime = 0;
   FirstHitBallFirstHit = IsHitBoardAfterWhiteBallFirstHit = IsWhiteBallHitOther = false;
   m_bNeedSaveMoveInfo = m_bSyncTargetByTime = !Body.kinematic;
@@ -167,15 +168,24 @@ void BallListener::SimulateOnEnd(float shotClock) {
   }
   m_bNeedSaveMoveInfo = false;
   Body.solid = !Body.kinematic;
-  m_recorder.Finish(m_arrMoveInfos);
-  m_arrMoveInfos_send = m_arrMoveInfos;
+  if (m_keepsWholePath) {
+    m_arrMoveInfos_send = Thinned(m_arrMoveInfos);
+  } else {
+    m_recorder.Finish(m_arrMoveInfos);
+    m_arrMoveInfos_send = m_arrMoveInfos;
+  }
 }
 
 void BallListener::CheckSaveMoveInfo(float shotClock) {
   if (!m_bNeedSaveMoveInfo) return;
   const auto [state, speed] = m_oneSimulate_HitInfo;
   const uint8_t volume = speed > 0 ? ToInt<uint8_t>(Clamp01(speed / PhyManager.BallMaxVelocity()) * 255) : 0;
-  m_recorder.Append(m_arrMoveInfos, {shotClock, state, volume, Body.position, Body.rotation});
+  const BallMoveInfo keyframe{shotClock, state, volume, Body.position, Body.rotation};
+  if (m_keepsWholePath) {
+    AppendKeyframe(m_arrMoveInfos, keyframe);
+  } else {
+    m_recorder.Append(m_arrMoveInfos, keyframe);
+  }
 }
 
 void BallListener::OnHitBall(BallListener& other, float speed, float adjustedSpeed) {

@@ -82,7 +82,8 @@ class BallListener : public Object {
 
   Ref<SceneObject> m_goTargetBall;
   Ref<SceneObject> m_DrawTrace, m_DrawTraceWhiteBall;  ///< Hold debug lines.
-  Keyframes m_arrMoveInfos;                            ///< Thinned as it is simulated; or as received.
+  /// Thinned as it is simulated, or, for the test panel's trace, one for each step in which it moved; or as received.
+  Keyframes m_arrMoveInfos;
   Keyframes m_arrMoveInfos_send;
 
  private:
@@ -92,14 +93,15 @@ class BallListener : public Object {
   void CheckSaveMoveInfo(float shotClock);
   /// Nothing has happened to it in this step, nor will until something wakes it.
   bool IsAsleepOnTable() const {
-    return Body.asleep && !Body.kinematic && HitPocketId < 0 && m_bNeedSaveMoveInfo &&
+    return Body.asleep && !Body.kinematic && HitPocketId < 0 && m_bNeedSaveMoveInfo && !m_keepsWholePath &&
            m_oneSimulate_HitInfo.iHitState == kStateMoving;
   }
   void AddSoundOf(const BallMoveInfo& keyframe) const;
   void ShowTarget(Vec3 position, Quat rotation, bool shown) const;
 
   OneSimulate_HitInfo m_oneSimulate_HitInfo;
-  ThinningRecorder m_recorder;  ///< Of m_arrMoveInfos.
+  ThinningRecorder m_recorder;    ///< Of m_arrMoveInfos.
+  bool m_keepsWholePath = false;  ///< There is a test panel.
   bool m_bNeedSaveMoveInfo = false;
   bool m_bSyncTargetByTime = false;  ///< Its replay has not ended.
   float m_fLastSyncTime = 0;
