@@ -6,6 +6,7 @@
 #include "framework/protocol/session_records.h"
 #include "lobby/sample/lobby_logic.h"
 #include "lobby/sample/lobby_scene.h"
+#include "lobby/sample/offline_servers.h"
 #include "tests/lobby/lobby_fixture.h"
 
 namespace lobby {
@@ -214,6 +215,20 @@ TEST_F(Sample, RunsOnTheStubsWithoutAServer) {
   OpenRooms(3);
   Click(Room(4));
   AwaitGame("SERVER_ID:7600");
+}
+
+TEST_F(Sample, ATransportThatOutlivesItsStubDropsWhatItStillSends) {
+  const Ref<SceneObject> holder = SceneObject::Create("Stub");
+  const std::shared_ptr<IVirtualServer> reached = OfflineServer::Reach(holder->Add<LoginLogic>());
+  MsgQueue messages, unlocked;
+  StatusQueue statuses;
+  reached->RegisterQueueData(messages, unlocked, statuses);
+  reached->HandleNetMsg(HttpMsgType::HANDLE_GUEST_LOGIN, {});
+  EXPECT_EQ(messages.Pop().value().iMsgType, HttpMsgType::HANDLE_GUEST_LOGIN);
+  holder->DestroyNow();
+  reached->HandleNetMsg(HttpMsgType::HANDLE_GUEST_LOGIN, {});
+  EXPECT_FALSE(messages.Pop());
+  EXPECT_THAT(TakeLogged(LogLevel::Warning), testing::Contains(testing::HasSubstr("offline server is gone")));
 }
 
 TEST_F(Sample, StartsALobbyThatPreloadsNothingWithoutALoadingPanel) {

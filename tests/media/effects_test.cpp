@@ -67,6 +67,10 @@ TEST_F(Effects, EachSlotGetsTheHubsValuesOnlyIfItIsTheHubs) {
   EXPECT_THAT(model->Overrides(0).All(), ElementsAre(Key("_Color")));
   EXPECT_THAT(model->Overrides(1).All(), ElementsAre(testing::Pair("_Darken", ShaderValue(0.f))));
   EXPECT_THAT(model->Overrides(2).All(), ElementsAre(Key("_Color"), Key("_HighLightDir"), Key("_HighLightLenV")));
+  // The direction is a whole number, 1 for backwards; shader values hold whole numbers as floats.
+  object->Get<RenderSetMatHighLight>()->SetHighLightPropties(0.3f, false);
+  EXPECT_THAT(model->Overrides(2).All(), testing::IsSupersetOf({testing::Pair("_HighLightDir", ShaderValue(1.f)),
+                                                                testing::Pair("_HighLightLenV", ShaderValue(0.3f))}));
 
   object->Get<RenderSetMatProperty>()->SetColor(kTransparent);
   object->Get<RenderSetMatProperty>()->SetAlpha(2);
