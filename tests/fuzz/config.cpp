@@ -44,7 +44,7 @@ void ReadStoredMap(ByteView bytes) {
 void ReadKeyValues(std::string_view text) {
   content::KeyValues entries = content::ConfigUtil::ParseKVPair(text);
   // A line that is a TAB alone gives an empty key with an empty value, which is written as a blank text.
-  if (entries.size() == 1 && entries.contains("") && entries[""].empty()) entries.clear();
+  if (entries.size() == 1 && entries.contains("") && entries[""].empty()) entries = {};
   FUZZ_CHECK(content::ConfigUtil::ParseKVPair(content::ConfigUtil::KVPairToString(entries)) == entries);
 }
 
