@@ -26,6 +26,8 @@ struct Case {
   std::vector<size_t> counts;
   std::vector<size_t> floats;
   bool mayEnd = false;  ///< A whole one is a way out, as a kick-out is.
+  /// Whole records whose numbers place or select what is not there: each is dropped like a short one.
+  std::vector<Bytes> impossible = {};
 };
 
 /// A variant of a message, and whether it is whole, so that it may have its own effect.
@@ -59,6 +61,9 @@ std::vector<Variant> VariantsOf(const Case& each) {
       variants.push_back({fmt::format("{} at {}", value, offset), Patched(each.message, offset, value)});
     }
   }
+  for (size_t index = 0; index < each.impossible.size(); ++index) {
+    variants.push_back({fmt::format("impossible {}", index), each.impossible[index], false});
+  }
   variants.push_back({"whole", each.message});
   return variants;
 }
@@ -86,9 +91,31 @@ void AddCommonOfGame(std::vector<Case>& cases, int8_t own, const SnapshotLayout&
   result.cWinPos = own;
   Result withTips = result;
   withTips.cIfHaveTips = 1;
-  cases.push_back({MatchMessage::kGameStart, Of(start)});
+
+  // Seats 3 and 9 are past the table in both games.
+  const auto withSeat = [](auto record, auto member, std::vector<int8_t> seats) {
+    std::vector<Bytes> messages;
+    for (const int8_t seat : seats) {
+      record.*member = seat;
+      messages.push_back(Of(record));
+    }
+    return messages;
+  };
+  Start twice = start, outside = start;
+  twice.cBallIndex[1] = twice.cBallIndex[0];
+  outside.cBallIndex.back() = static_cast<int8_t>(start.cBallIndex.size() + 1);
+  Snapshot racked = snapshot, misracked = snapshot;
+  racked.cIfWhiteBallFreeMove = misracked.cIfWhiteBallFreeMove = 0;
+  misracked.cBallIndex[2] = misracked.cBallIndex[3];
+  std::vector<Bytes> badSnapshots = withSeat(racked, &Snapshot::cNowShootPlayer, {3, 9});
+  badSnapshots.push_back(Of(misracked));
+  cases.push_back({.type = MatchMessage::kGameStart, .message = Of(start), .impossible = {Of(twice), Of(outside)}});
   cases.push_back({MatchMessage::kHitServer, Of(turn)});
-  cases.push_back({Message::GAME_AGAIN_LOGIN_MSG, Of(snapshot), {layout.shotCount}, layout.floats});
+  cases.push_back({.type = Message::GAME_AGAIN_LOGIN_MSG,
+                   .message = Of(snapshot),
+                   .counts = {layout.shotCount},
+                   .floats = layout.floats,
+                   .impossible = std::move(badSnapshots)});
   cases.push_back({MatchMessage::kGameResult, Of(result)});
   cases.push_back({MatchMessage::kGameResult, Of(withTips, GameResultExTipDef{})});
 
