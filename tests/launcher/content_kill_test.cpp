@@ -188,6 +188,37 @@ INSTANTIATE_TEST_SUITE_P(Each, KilledUpdate,
                            return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
 
+/// The start that a host record drives takes the later main catalog and fetches only its labels' bundles, whether it
+/// runs to its end or is killed in the one that changed; a scripted start after it, in the same data folder, still has
+/// one whole version of the default package, and an online one finishes the update.
+class CatalogStartFirst : public KilledUpdate {};
+
+TEST_P(CatalogStartFirst, LeavesTheScriptedStartOneWholeVersion) {
+  const std::string changed = LargestNewBundle("common_");
+  const bool killInTheBundle = !ThePoint().faults.empty();
+  if (killInTheBundle) SetFaults({"files:stall", "files:only=" + changed});
+  {
+    Process client("billiards", {"--start-record", m_server.StartRecord("eightball", 1), "--headless", "--data-dir",
+                                 m_data.Path() / "data"});
+    if (killInTheBundle) {
+      ASSERT_TRUE(Eventually([&] { return ServerLogged(changed + "\": 200") > 0; }));
+    } else {
+      ASSERT_TRUE(client.Logs("Load scene "));
+    }
+    client.Kill();
+  }
+  SetFaults({});
+
+  EXPECT_FALSE(RunsLaterContent(false)) << "offline, after the start through the catalog";
+  EXPECT_TRUE(RunsLaterContent(true)) << "online";
+  EXPECT_TRUE(RunsLaterContent(false)) << "offline, after the update";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, CatalogStartFirst,
+                         testing::Combine(testing::Values(kDefault),
+                                          testing::Values(kPoints[2], KillPoint{"ToItsEnd", {}, false})),
+                         [](const auto& info) { return std::string(std::get<1>(info.param).name); });
+
 /// The start that a host record drives, which reads the main catalog and the game's labels.
 TEST(StartThroughTheCatalog, FetchesOnlyTheChangedBundlesAndFailsClearlyWithoutItsServer) {
   ServerProcess server({"--content", (LaterContent() / "content").string()});

@@ -13,7 +13,7 @@ Task<> AAFileSystem::InitAsset() {
   co_await map->Init();
   mFileMap = map;
   UseContentServer();
-  co_await Catalogs::Initialize();
+  co_await Catalogs::Initialize(Catalogs::MainUpdate::Whole);
 }
 
 void AAFileSystem::UseContentServer() {

@@ -35,15 +35,17 @@ std::shared_ptr<const Catalog> CatalogSet::Find(std::string_view id) const {
   return found == m_registered.end() ? nullptr : *found;
 }
 
-void CatalogSet::OpenMain(bool updated) {
+void CatalogSet::OpenMain(bool updated, bool whole) {
   if (!m_packagedMain) throw AssetError("There is no packaged content in {}", Folders::Packaged().string());
   m_mainOnTrial.reset();
+  m_openedWhole = whole;
   Register(m_packagedMain);
-  const std::optional<Bytes> file = updated ? TryReadFile(UpdatedMainFile()) : std::nullopt;
+  const Path kept = whole ? WholeMainFile() : UpdatedMainFile();
+  const std::optional<Bytes> file = updated ? TryReadFile(kept) : std::nullopt;
   try {
     if (file) Register(Read(std::string(kMainId), *file));
   } catch (const AssetError& error) {
-    Log::Warning("{}: {}", UpdatedMainFile().string(), error.what());
+    Log::Warning("{}: {}", kept.string(), error.what());
   }
 }
 
@@ -61,11 +63,20 @@ void CatalogSet::TryMain(ByteView file) {
 
 void CatalogSet::EndMainTrial(bool keep) {
   if (!m_mainOnTrial) return;
-  keep ? UpdateMain(*m_mainOnTrial) : OpenMain(true);
+  if (!keep) return OpenMain(true, m_openedWhole);
+  // The whole one first: killed between the two writes, a start that needs the whole content is not left behind.
+  WriteFile(WholeMainFile(), *m_mainOnTrial);
+  UpdateMain(*m_mainOnTrial);
 }
 
 // Named after the packaged catalog, so that a newly installed app does not go back to an older one's update.
 Path CatalogSet::UpdatedMainFile() const { return Folders::Cache() / "catalogs" / (m_packagedMain->Hash() + ".json"); }
+
+// A start that loads only some labels updates the main catalog without fetching all its bundles, so the last update
+// whose bundles all came is kept apart from it.
+Path CatalogSet::WholeMainFile() const {
+  return Folders::Cache() / "catalogs" / (m_packagedMain->Hash() + ".whole.json");
+}
 
 std::vector<std::shared_ptr<const Catalog>> CatalogSet::All() const {
   auto all = m_registered;

@@ -22,13 +22,14 @@ class CatalogSet {
 
   /// The main catalog's file name, below "Bundles" and on the server.
   const std::string& MainFile() const { return m_mainFile; }
-  /// Uses the packaged main catalog, or with `updated` the last one that UpdateMain took, if that is still sound.
-  /// Throws AssetError without packaged content.
-  void OpenMain(bool updated);
+  /// Uses the packaged main catalog, or with `updated` the last one that UpdateMain took, or with `whole` too the last
+  /// one that EndMainTrial kept, if that is still sound. Throws AssetError without packaged content.
+  void OpenMain(bool updated, bool whole = false);
   /// Checks the file, keeps it for later runs and uses it.
   void UpdateMain(ByteView file);
   /// Checks the file and uses it, in this run only unless EndMainTrial keeps it.
   void TryMain(ByteView file);
+  /// Keeps the file on trial as the last update and as the last whole one, or opens again what OpenMain opened.
   void EndMainTrial(bool keep);
 
   /// In the registered catalogs, then among the built-in resources. An asset is given once.
@@ -42,8 +43,10 @@ class CatalogSet {
   std::vector<std::shared_ptr<const Catalog>> All() const;
   std::shared_ptr<const BundleEntry> BundleNamed(const std::string& name) const;
   Path UpdatedMainFile() const;
+  Path WholeMainFile() const;
 
   std::optional<Bytes> m_mainOnTrial;
+  bool m_openedWhole = false;
   Bytes m_publicKey;
   std::string m_mainFile;
   std::shared_ptr<const Catalog> m_builtIn, m_packagedMain;

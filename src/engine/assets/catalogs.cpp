@@ -55,9 +55,9 @@ void Catalogs::SetRewrite(Rewrite rewrite) { Store().rewrite = std::move(rewrite
 std::string Catalogs::RemoteAddress() { return Store().remoteAddress; }
 std::string Catalogs::MainId() { return std::string(CatalogSet::kMainId); }
 
-Task<> Catalogs::Initialize() {
+Task<> Catalogs::Initialize(MainUpdate update) {
   co_await NextFrame();
-  Set().OpenMain(IsRemote());
+  Set().OpenMain(IsRemote(), update == MainUpdate::Whole);
 }
 
 Task<std::vector<std::string>> Catalogs::CheckForUpdates() {

@@ -22,8 +22,12 @@ class Catalogs {
   // Catalogs. One that is refused fails its task, and the one before it stays in use.
 
   static std::string MainId();
-  /// With a remote address, takes up the main catalog's last update. It asks no server.
-  static Task<> Initialize();
+  /// Which of the main catalog's updates a start takes up. A start that loads labels takes the last one and fetches
+  /// what its labels lack; one that needs the whole content offline takes the last one that EndMainTrial kept, whose
+  /// bundles had all arrived.
+  enum class MainUpdate { Last, Whole };
+  /// With a remote address, takes up one of the main catalog's updates. It asks no server.
+  static Task<> Initialize(MainUpdate update = MainUpdate::Last);
   /// The ids of the catalogs whose source differs: the server for the main one, its file for any other.
   static Task<std::vector<std::string>> CheckForUpdates();
   /// Reads them from their sources again.
@@ -31,7 +35,7 @@ class Catalogs {
   /// Updates the main catalog from an address of the caller's, which passes through the rewrite. It is on trial: later
   /// runs use the one before it, so that an app killed while fetching the new bundles still has all that it needs.
   static Task<> UpdateMainFrom(std::string address);
-  /// Keeps the catalog that is on trial, if any, or goes back to the one before it.
+  /// Keeps the catalog that is on trial, if any, as the last and the whole update, or goes back to the one before it.
   static void EndMainTrial(bool keep);
   /// Registers a catalog file, with its path as its id.
   static Task<> Add(Path file);
