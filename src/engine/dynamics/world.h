@@ -127,8 +127,15 @@ class World {
   int m_revision = 0;  ///< Counts the changes to colliders and layers.
   bool m_stepping = false;
 
-  std::vector<Mover*> m_solids;        ///< The active, solid bodies; gathered anew for each search.
-  std::vector<Mover*> m_movingSolids;  ///< Those of them that move, in the same order.
+  std::vector<Mover*> m_solids;  ///< The active, solid bodies; gathered anew for each search.
+  /// A solid's index and its reach along x in a search, kept sorted by the low end from search to search.
+  struct Reach {
+    float low, high;
+    size_t solid;
+  };
+  std::vector<Reach> m_reaches;
+  std::vector<uint64_t>
+      m_pairs;  ///< Of solids whose reaches overlap: the first's index in the high half, the second's in the low.
   bool m_bodiesOverlap = false;
   std::vector<Pair> m_touching, m_touchingBefore;  ///< What collided in this step, and in the one before.
 };

@@ -255,30 +255,47 @@ void World::LeaveSensed(const Mover& mover, Watch& watch) {
 void World::FindBodyEncounter(Encounter& first) {
   m_bodiesOverlap = false;
   const std::span<Mover*> solids = m_solids;
-  // Two bodies at rest meet nothing, so a body at rest is paired only with those that move. The pairs keep their order,
-  // in which simultaneous impacts go.
-  m_movingSolids.clear();
-  for (Mover* mover : solids) {
-    if (mover->IsMoving()) m_movingSolids.push_back(mover);
+  // Only bodies whose reaches along x overlap can meet. A reach is the radius and the travel in the time left, widened
+  // beyond the rounding of the range below. The bodies keep nearly the same order along x from one search to the next,
+  // so sorting them again costs little.
+  if (m_reaches.size() != solids.size()) {
+    m_reaches.resize(solids.size());
+    for (size_t i = 0; i < solids.size(); ++i) m_reaches[i].solid = i;
   }
-  auto moving = m_movingSolids.begin();
-  for (size_t i = 0; i < solids.size(); ++i) {
-    Mover& mover = *solids[i];
-    const bool isMoving = moving != m_movingSolids.end() && *moving == &mover;
-    if (isMoving) ++moving;
-    for (Mover* other : isMoving ? solids.subspan(i + 1) : std::span(moving, m_movingSolids.end())) {
-      const Body &a = mover.body, &b = other->body;
-      const float range = a.radius + b.radius + (mover.speed + other->speed) * first.time;
-      if (std::abs(a.position.x - b.position.x) > range || Squared(a.position - b.position) > range * range) continue;
-      if (!LayersMeet(a.layer, b.layer)) continue;
+  for (Reach& reach : m_reaches) {
+    const Mover& mover = *solids[reach.solid];
+    const float x = mover.body.position.x, radius = (mover.body.radius + mover.speed * first.time) * 1.0001f + 1e-6f;
+    reach.low = x - radius;
+    reach.high = x + radius;
+  }
+  for (size_t i = 1; i < m_reaches.size(); ++i) {
+    for (size_t j = i; j > 0 && m_reaches[j].low < m_reaches[j - 1].low; --j) std::swap(m_reaches[j], m_reaches[j - 1]);
+  }
 
-      const Sphere sphere{b.position, b.radius};
-      const Proximity proximity = sphere.Measure(a.position);
-      m_bodiesOverlap |= proximity.distance - a.radius < -kOverlapSlop;
-      const Sweep sweep{a.position, a.radius, a.velocity - b.velocity, first.time, kLeastClosingSpeed};
-      const auto touch = FirstTouch(sphere, sweep, proximity);
-      if (touch && first.IsLaterThan(touch->time)) first = {touch->time, &mover, other, nullptr, false, touch->normal};
+  // The pairs are tried in the solids' order, in which simultaneous impacts go, so that each is measured against the
+  // same time left as when every pair was tried.
+  m_pairs.clear();
+  for (auto reach = m_reaches.begin(); reach != m_reaches.end(); ++reach) {
+    for (auto near = reach + 1; near != m_reaches.end() && near->low <= reach->high; ++near) {
+      const auto [i, j] = std::minmax(reach->solid, near->solid);
+      // Two bodies at rest meet nothing.
+      if (solids[i]->IsMoving() || solids[j]->IsMoving()) m_pairs.push_back(uint64_t{i} << 32 | j);
     }
+  }
+  std::ranges::sort(m_pairs);
+  for (const uint64_t pair : m_pairs) {
+    Mover &mover = *solids[pair >> 32], &other = *solids[pair & 0xffffffff];
+    const Body &a = mover.body, &b = other.body;
+    const float range = a.radius + b.radius + (mover.speed + other.speed) * first.time;
+    if (std::abs(a.position.x - b.position.x) > range || Squared(a.position - b.position) > range * range) continue;
+    if (!LayersMeet(a.layer, b.layer)) continue;
+
+    const Sphere sphere{b.position, b.radius};
+    const Proximity proximity = sphere.Measure(a.position);
+    m_bodiesOverlap |= proximity.distance - a.radius < -kOverlapSlop;
+    const Sweep sweep{a.position, a.radius, a.velocity - b.velocity, first.time, kLeastClosingSpeed};
+    const auto touch = FirstTouch(sphere, sweep, proximity);
+    if (touch && first.IsLaterThan(touch->time)) first = {touch->time, &mover, &other, nullptr, false, touch->normal};
   }
 }
 
