@@ -115,7 +115,9 @@ TEST_F(AppUpdate, WithThePermissionTheOfficialAppIsDownloaded) {
   AwaitPrompt("Ok");
   Click(Prompt("Ok"));
   ASSERT_TRUE(Await([] { return IsShowing("UIDownloadApkWindow") && Figures().starts_with("3.00/6.00MB"); }));
-  RunFor(10);
+  // The bar moves at the pace of the last two reports, which depend on how the bytes came; it stops at their half.
+  ASSERT_TRUE(Await([] { return AppBar()->GetProgress() >= 0.499f; }));
+  RunFor(1);
   EXPECT_NEAR(AppBar()->GetProgress(), 0.5f, 0.001f);
   Screenshot("app_download");
 

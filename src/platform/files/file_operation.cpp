@@ -33,8 +33,10 @@ CoWriteAllBytes::CoWriteAllBytes(const std::string& path, Bytes bytes)
     : CoWriteAllBytes(path, std::make_shared<const Bytes>(std::move(bytes))) {}
 
 CoWriteAllBytes::CoWriteAllBytes(const std::string& path, std::shared_ptr<const Bytes> bytes) {
-  RunInBackground([path, bytes = std::move(bytes)] {
-    WriteFile(path, *bytes);
+  // The buffer is let go on the worker, before the end is reported, so that nobody waits on a write for its memory.
+  RunInBackground([path, bytes = std::move(bytes)]() mutable {
+    const auto held = std::exchange(bytes, nullptr);
+    WriteFile(path, *held);
   }).Then(this, [this](const Task<>& written) { End(*written.State()); });
 }
 
