@@ -4,7 +4,7 @@
 
 #include "engine/core/codec/crypto.h"
 #include "engine/core/codec/encoding.h"
-#include "engine/core/text/parse.h"
+#include "engine/core/text/date_time.h"
 #include "engine/core/text/strings.h"
 
 namespace standins {
@@ -12,7 +12,7 @@ namespace {
 
 constexpr size_t kCapacity = size_t{256} << 20;
 /// How far a request's date may be from the store's own clock, as a real store allows.
-constexpr std::chrono::minutes kMostSkew{15};
+constexpr double kMostSkewSeconds = 15 * 60;
 constexpr std::string_view kUnsignedPayload = "UNSIGNED-PAYLOAD";
 
 struct Bucket {
@@ -46,19 +46,6 @@ std::string CanonicalQuery(std::string_view query) {
 /// Spaces at either end dropped, and each run of them inside made one.
 std::string TrimAll(std::string_view value) { return Join(SplitAtAny(value, " \t", EmptyPieces::Drop), " "); }
 
-/// "20260101T120000Z"; nothing when it is not one.
-std::optional<std::chrono::sys_seconds> ParseAmzDate(std::string_view text) {
-  if (text.size() != 16 || text[8] != 'T' || text[15] != 'Z') return std::nullopt;
-  const auto number = [&](size_t at, size_t length) { return ParseInt(text.substr(at, length)); };
-  const auto year = number(0, 4), month = number(4, 2), day = number(6, 2);
-  const auto hour = number(9, 2), minute = number(11, 2), second = number(13, 2);
-  if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
-  const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(*month), std::chrono::day(*day)};
-  if (!date.ok() || *hour > 23 || *minute > 59 || *second > 60) return std::nullopt;
-  return std::chrono::sys_days(date) + std::chrono::hours(*hour) + std::chrono::minutes(*minute) +
-         std::chrono::seconds(*second);
-}
-
 /// Signature version 4, over exactly the headers and the query that arrived. Nothing when it holds.
 std::optional<HttpReply> SignatureRefusal(const HttpRequest& request, const ServerOptions& keys) {
   const std::string authorization = request.Header("authorization");
@@ -69,10 +56,11 @@ std::optional<HttpReply> SignatureRefusal(const HttpRequest& request, const Serv
   if (keyId != keys.storeKeyId) return Refusal(403, "InvalidAccessKeyId", "There is no such key.");
 
   const std::string date = request.Header("x-amz-date");
-  const auto signedAt = ParseAmzDate(date);
+  const auto signedAt = DateTime::Parse(date, "yyyyMMddTHHmmssZ");
   // The store's own clock, as a real store's: not the one that tests drive.
-  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-  if (!signedAt || *signedAt > now + kMostSkew || *signedAt < now - kMostSkew || !scope.starts_with(date.substr(0, 8)))
+  const auto now = DateTime::FromUnixSeconds(
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  if (!signedAt || std::abs(signedAt->SecondsSince(now)) > kMostSkewSeconds || !scope.starts_with(date.substr(0, 8)))
     return Refusal(403, "RequestTimeTooSkewed", "The request's date is too far from the store's.");
 
   const std::string payload = request.Header("x-amz-content-sha256");
