@@ -39,8 +39,7 @@ void MouseWheelAim::TurnFineAim(Vec2 mouse, float notches) {
   if (!wheel || !wheel->IsEnabled() || Input::IsPointerHeld() || ScrollsItself(mouse)) return;
   const Ref<RectTransform> frame = wheel->GetObject().Get<RectTransform>();
   if (!frame) return;
-  // The wheel turns the cue by 2 degrees for each screen height of its own units that it is dragged.
-  const float units = notches * kDegreesPerNotch / 2 * Screen::Size().y;
+  const float units = notches * kDegreesPerNotch / games::match::AimWheel::kDegreesPerScreenHeight * Screen::Size().y;
   const Vec2 centre = frame->LocalToScreen(frame->LocalRect().Center());
   const Vec2 moved = frame->LocalToScreen(frame->LocalRect().Center() + Vec2(0, units));
   Input::Push({.kind = Kind::PointerDown, .position = centre});

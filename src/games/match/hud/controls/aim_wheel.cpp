@@ -9,7 +9,6 @@
 namespace games::match {
 namespace {
 
-constexpr float kDegreesPerScreenHeight = 2;
 constexpr float kScreenHeightsPerTick = 0.03f;
 
 }  // namespace

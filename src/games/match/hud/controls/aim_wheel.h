@@ -9,6 +9,8 @@ namespace games::match {
 class AimWheel : public TouchControl {
  public:
   static constexpr float MAX_POS_Y = 332;  ///< The height of each of the two strips that make its face.
+  /// A drag of one screen height turns the cue this far, times the aim sensitivity.
+  static constexpr float kDegreesPerScreenHeight = 2;
 
   explicit AimWheel(ControlProfile profile = {}) : m_profile(profile) {}
   static void Describe(Type<AimWheel>& type);
