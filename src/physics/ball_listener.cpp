@@ -129,6 +129,7 @@ void BallListener::SimulateOnBegin() {
   m_recorder.Clear(m_arrMoveInfos);
   m_keepsWholePath = Service<ShotServices>().TestPanel() != nullptr;
   m_fLastSyncTime = 0;
+  m_shownInPocket = kOnTable;
   FirstHitBallFirstHit = IsHitBoardAfterWhiteBallFirstHit = IsWhiteBallHitOther = false;
   m_bNeedSaveMoveInfo = m_bSyncTargetByTime = !Body.kinematic;
   CheckSaveMoveInfo(0);

@@ -98,6 +98,9 @@ class BallListener : public Object {
   }
   void AddSoundOf(const BallMoveInfo& keyframe) const;
   void ShowTarget(Vec3 position, Quat rotation, bool shown) const;
+  /// Tells a pocket's object of the shown ball coming into its sphere and leaving it: the ball as it came, a table of
+  /// its "tag", the ID, and "layer".
+  void ShowPocketTrigger(int enteredPocket, Vec3 shownAt, bool hasEnded);
 
   OneSimulate_HitInfo m_oneSimulate_HitInfo;
   ThinningRecorder m_recorder;    ///< Of m_arrMoveInfos.
@@ -105,6 +108,7 @@ class BallListener : public Object {
   bool m_bNeedSaveMoveInfo = false;
   bool m_bSyncTargetByTime = false;  ///< Its replay has not ended.
   float m_fLastSyncTime = 0;
+  int m_shownInPocket = kOnTable;  ///< The pocket whose sphere the shown ball is in.
 };
 
 }  // namespace physics

@@ -92,10 +92,14 @@ void PhysicsManager::InitBoards() {
 }
 
 void PhysicsManager::InitPockets() {
+  const Ref<SceneObject> holder = SceneObject::Create(kPocketsHolder, &GetObject());
   for (const PocketDescription& pocket : m_table.pockets) {
-    m_pocketListeners.emplace_back(m_world, *this, static_cast<int>(m_pocketListeners.size()))
-        .SetPosAndRadius(pocket.center.x, BallHeight(), pocket.center.y, pocket.holeRadius - m_fBallRadius,
-                         pocket.fBeginAngle, pocket.fEndAngle);
+    PocketListener& listener =
+        m_pocketListeners.emplace_back(m_world, *this, static_cast<int>(m_pocketListeners.size()));
+    listener.m_gameObject = SceneObject::Create(fmt::format("Pocket_{0}", listener.ID), holder);
+    listener.m_gameObject->SetLayer(LI_TABLE_POCKET);
+    listener.SetPosAndRadius(pocket.center.x, BallHeight(), pocket.center.y, pocket.holeRadius - m_fBallRadius,
+                             pocket.fBeginAngle, pocket.fEndAngle);
   }
 }
 

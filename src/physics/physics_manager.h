@@ -25,6 +25,8 @@ enum class StateOfOneShootSimulate {
 class PhysicsManager : public Component, public TableSettings, private WorldListener {
  public:
   static constexpr const char* kBallsHolder = "BallsListener";
+  /// Holds an object for each pocket, "Pocket_" and its ID, to which the replay sends the pocket's trigger events.
+  static constexpr const char* kPocketsHolder = "Pockets";
   static void Describe(Type<PhysicsManager>& type);
 
   // The table.

@@ -76,6 +76,7 @@ float BallListener::SetMovingInfoByNetMsg(bool bIsIntoPocket, const EB_ObjectInf
   SetPose(posInfo);
   m_bSyncTargetByTime = !posInfo.IsOffTable() || bIsIntoPocket;
   m_fLastSyncTime = 0;
+  m_shownInPocket = kOnTable;
   if (!m_bSyncTargetByTime) return 0;
 
   Log::Info("ball[{0}] SetMovingInfoByNetMsg [{1}][{2}]", ID, path.head.iBallID, path.head.iInfoNum);
@@ -140,7 +141,12 @@ void BallListener::SyncToTargetByTime(float time) {
   if (!m_bSyncTargetByTime) return;
   const float before = std::exchange(m_fLastSyncTime, time);
   if (m_arrMoveInfos.empty() || !m_goTargetBall) return;
-  for (const BallMoveInfo& keyframe : PassedBetween(m_arrMoveInfos, before, time)) AddSoundOf(keyframe);
+  int enteredPocket = kOnTable;
+  for (const BallMoveInfo& keyframe : PassedBetween(m_arrMoveInfos, before, time)) {
+    AddSoundOf(keyframe);
+    const int pocket = keyframe.iState - kStateEnteredPocket;
+    if (pocket >= 0 && pocket < std::ssize(PhyManager.m_pocketListeners)) enteredPocket = pocket;
+  }
 
   const BallMoveInfo pose = Interpolated(m_arrMoveInfos, time);
   const bool hasEnded =
@@ -148,7 +154,23 @@ void BallListener::SyncToTargetByTime(float time) {
   const bool isAtBottom = hasEnded && HitPocketId != kOnTable;
   m_bSyncTargetByTime = !hasEnded;
   ShowTarget(pose.ptPos, pose.rotation, !isAtBottom);
+  ShowPocketTrigger(enteredPocket, pose.ptPos, hasEnded);
   if (isAtBottom) net::InsideMsgUtil::SendInsideMsg(kBallToPocketBottom, ID);
+}
+
+// The shot engine decided when the ball came into the pocket, and the keyframe says so on both tables. It leaves the
+// sphere by falling through it, which is no event of the shot, and so is seen in the shown pose.
+void BallListener::ShowPocketTrigger(int enteredPocket, Vec3 shownAt, bool hasEnded) {
+  const auto tell = [this](int pocket, const char* method) {
+    const Ref<SceneObject>& object = PhyManager.m_pocketListeners[pocket].m_gameObject;
+    const int layer = ID == kCueBall ? LI_WHITE_BALL : LI_COMM_BALL;
+    if (object) object->Send(method, ValueList{ValueMap{{"tag", ID}, {"layer", layer}}});
+  };
+  if (enteredPocket != kOnTable && m_shownInPocket == kOnTable) tell(m_shownInPocket = enteredPocket, "OnTriggerEnter");
+  if (m_shownInPocket == kOnTable) return;
+  if (hasEnded || !PhyManager.m_pocketListeners[m_shownInPocket].IsSensedAt(shownAt, Body.sensorRadius)) {
+    tell(std::exchange(m_shownInPocket, kOnTable), "OnTriggerExit");
+  }
 }
 
 void BallListener::AddSoundOf(const BallMoveInfo& keyframe) const {

@@ -178,6 +178,42 @@ TEST_F(EightBallTest, BallsReachThePocketBottomInTheOrderOfTheShotWhateverTheFra
                                           "ball_to_pocket_bottom 3", "all_balls_stop"));
 }
 
+/// Notes the trigger events that its pocket's object is sent, with the frame in which they came.
+struct PocketNoter : Component {
+  static inline std::vector<std::string> heard;
+  static inline int frame = 0;
+
+  static void Describe(Type<PocketNoter>& type) {
+    type.Base<Component>()
+        .Method("OnTriggerEnter", [](PocketNoter& self, Value other) { self.Note("in", other); })
+        .Method("OnTriggerExit", [](PocketNoter& self, Value other) { self.Note("out", other); });
+  }
+  void Note(const char* what, const Value& other) const {
+    heard.push_back(fmt::format("{} {} {} {} at {}", GetObject().Name(), what, FromValue<int>(other["tag"]),
+                                FromValue<int>(other["layer"]), frame));
+  }
+};
+
+TEST_F(EightBallTest, APocketsObjectHearsTheShownBallComeIntoItsSphereAndFallThroughIt) {
+  Register<PocketNoter>("PocketNoter");
+  for (const auto& pocket : table->GetObject().At("Pockets")->Children()) pocket->Add<PocketNoter>();
+  // Pocket 1's sphere of 0.03 m and a ball's sensor of 0.03 m overlap within 0.0605 m of its centre.
+  const Vec3 center(0, 0.0575f, 0.568f);
+  ShotStream stream =
+      StreamOf(*table, {{3,
+                         {{0, 0, 0, center - Vec3(0, 0, 0.168f)},
+                          {0.18f, 51, 0, center - Vec3(0, 0, 0.06f)},
+                          {0.3f, 0, 0, center},
+                          {0.5f, 71, 17, center - Vec3(0, 0.2f, 0)}}},  // Out of the sphere at 0.3605 s.
+                        {0, {{0, 0, 0, {0, 0.0575f, 0}}, {0.1f, 57, 0, {0, 0.0575f, 0.1f}}}}});  // No pocket 7.
+  stream.pottedMask = 1 << 3;
+  table->LoadShot(stream);
+  table->ShootOnWhiteBall(0.5f);
+  for (PocketNoter::frame = 1; PocketNoter::frame <= 12; ++PocketNoter::frame) RunFrame(0.05);
+  EXPECT_THAT(PocketNoter::heard, ElementsAre("Pocket_1 in 3 11 at 4", "Pocket_1 out 3 11 at 8"));
+  EXPECT_THAT(game->messages, ElementsAre("ball_to_pocket_bottom 3", "all_balls_stop"));
+}
+
 TEST_F(EightBallTest, DamagedStreamIsRefusedBeforeAnyBallChanges) {
   const ShotStream good = StreamOf(*table, {{0, {{0, 0, 0, {0.2f, 0.0575f, 0.2f}}}}});
   const auto withBlock = [&](const std::function<void(Bytes&)>& damage) {

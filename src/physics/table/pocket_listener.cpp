@@ -10,6 +10,8 @@ constexpr int kRingSegments = 24;
 constexpr float kLipDrop = 0.002f;    ///< The lip slopes in by this much, so that no ball stays on it.
 constexpr float kWallJoint = 0.003f;  ///< How far below the cloth the two walls on the table's side meet.
 constexpr float kLidThickness = 0.002f;
+/// Metres. A shown pose is rounded to the shot stream's unit, which is far finer.
+constexpr float kShownPoseSlack = 0.0005f;
 
 struct Rim {
   float radius, y;
@@ -60,8 +62,13 @@ Collider* PocketListener::Replace(const Collider* old, std::string name, std::ve
   return &m_world.Add(Collider{std::move(name), std::move(shapes), layer, trigger, g_phyMaterialPocketHaveBall, ID});
 }
 
+bool PocketListener::IsSensedAt(Vec3 center, float sensorRadius) const {
+  return Measure(m_collider->shapes.front(), center).distance <= sensorRadius + kShownPoseSlack;
+}
+
 void PocketListener::SetPosAndRadius(float x, float y, float z, float fRadius, float fBeginAngle, float fEndAngle) {
   const Vec3 at = m_position = {x, y, z};
+  if (m_gameObject) m_gameObject->SetPosition(at);
   const float r = m_settings.BallRadius();
   const float hole = fRadius + r;
   const float cloth = m_settings.TableHorizontalPosY() - y;

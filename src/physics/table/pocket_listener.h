@@ -18,7 +18,9 @@ std::vector<Convex> AddCircleMesh(Vec3 center, float radius, int segments, float
 std::vector<Convex> AddFanMesh(Vec3 center, float innerRadius, float outerRadius, int segments, float innerY,
                                float outerY, Arc arc);
 
-/// Each of its colliders carries the pocket's ID as its tag.
+/// Each of its colliders carries the pocket's ID as its tag. Its scene object stands for it in the scene: the replay
+/// sends that object "OnTriggerEnter" and "OnTriggerExit" as the shown balls come into the pocket's sphere and leave
+/// it.
 class PocketListener {
  public:
   /// Grips and hardly bounces, so that a ball dies in the pocket.
@@ -31,8 +33,11 @@ class PocketListener {
   /// A trigger during shots; solid between them, so that the aim guide stops at it.
   void SetIsTrigger(bool on) { m_collider->trigger = on; }
   Vec3 Position() const { return m_position; }
+  /// Whether a shown ball's sensor, with its centre there, overlaps the pocket's sphere.
+  bool IsSensedAt(Vec3 center, float sensorRadius) const;
 
   const int ID;
+  Ref<SceneObject> m_gameObject;  ///< Set by its engine, which places it with the pocket.
   Collider* m_collider = nullptr;
   const Collider* m_goTriggerTo2 = nullptr;                  ///< The vertical axis.
   const Collider* m_ballInPocketCollider = nullptr;          ///< The lip, the outer ring and the lid.

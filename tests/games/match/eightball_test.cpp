@@ -5,6 +5,8 @@
 #include "games/eightball/game_scene.h"
 #include "games/eightball/logic_mediator.h"
 #include "games/match/flow/views.h"
+#include "lua/behaviours/lua_behaviour.h"
+#include "lua/classes/class_lua_global.h"
 #include "tests/match_fixture/match_test.h"
 
 namespace games::eightball {
@@ -64,6 +66,61 @@ TEST_F(EightBall, AShotIsRequestedReportedAndHoldsBackTheNextTurn) {
   EXPECT_EQ(std::tuple(head.cFirstHitIndex, head.uiIntoPocketInfo, head.ucInfoHeadLen), std::tuple(9, 1u << 9, 36));
   EXPECT_EQ(head.uiTotalMsgLen, shot.size());
   EXPECT_THAT(Flow().m_3DScene->GetTable()->BallsOnTrack(), ElementsAre(9));
+}
+
+TEST_F(EightBall, ALuaBehaviourOnAPocketHearsAPottedBallComeAndGoAsTheReplayShowsIt) {
+  lua::ClassLuaGlobal::Get()->LoadClass(R"(---@class PocketCount
+    PocketCount = {}
+    function PocketCount:Awake() self.heard = "" end
+    function PocketCount:OnTriggerEnter(other) self.heard = self.heard .. "in " .. other.tag .. " " end
+    function PocketCount:OnTriggerExit(other) self.heard = self.heard .. "out " .. other.tag .. " " end)");
+  const Ref<SceneObject> pocket = Flow().Physics().GetObject().At("Pockets/Pocket_1");
+  const Ref<lua::LuaBehaviour> count = pocket->Add<lua::LuaBehaviour>();
+  count->AttachLuaClass("PocketCount");
+  const physics::BallListener& nine = Flow().Physics().Ball(9);
+  const auto heard = [&] { return count->GetLuaInstance()->GetAs<std::string>("heard"); };
+  // Within this of the middle pocket's centre, a ball's sensor overlaps its sphere.
+  constexpr float kReach = 0.0605f;
+  const auto shownDistance = [&] { return glm::distance(nine.m_goTargetBall->Position(), pocket->Position()); };
+  /// Runs frames until `until` is heard. Gives the shown ball's distance in the frame before each that heard more, and
+  /// in that frame.
+  const auto watch = [&](const std::string& until) {
+    std::vector<std::pair<float, float>> distances;
+    float before = shownDistance();
+    std::string last = heard();
+    for (int frame = 0; frame < 600 && last != until; ++frame) {
+      RunFrame();
+      if (heard() != last) distances.emplace_back(before, shownDistance());
+      last = heard();
+      before = shownDistance();
+    }
+    EXPECT_EQ(heard(), until);
+    return distances;
+  };
+  const auto expectShownComingAndGoing = [&](const std::vector<std::pair<float, float>>& distances) {
+    ASSERT_EQ(distances.size(), 2u);
+    EXPECT_GT(distances[0].first, kReach - 0.002f) << "a frame before it came in, it was shown outside";
+    EXPECT_LE(distances[0].second, kReach);
+    EXPECT_LE(distances[1].first, kReach);
+    EXPECT_GT(distances[1].second, kReach);
+  };
+
+  LineUp(9);
+  Turn(kOwn);
+  Flow().m_3DScene->GetStick()->SetAimDir({0, 0, 1}, false, false);
+  RunFrame();
+  InsideMsgUtil::SendInsideMsg(match::GameDefine::DRAG_TO_SHOOT, 0.2f);
+  ASSERT_TRUE(RunUntil([&] { return nine.HitPocketId == 1; }));
+  EXPECT_EQ(heard(), "") << "the shot is simulated ahead of what the player sees";
+  expectShownComingAndGoing(watch("in 9 out 9 "));
+  EXPECT_LT(nine.m_goTargetBall->Position().y, Flow().Physics().TableHorizontalPosY()) << "it has sunk out of sight";
+  Bytes shot = TakeSent(MatchMessage::kHitResult);
+
+  // The other table replays the shot that it receives, and is told the same as it shows it.
+  shot[12] = kOther;
+  Say(MatchMessage::kHitServer, EB_HitServerDef{{.cTableNumExtra = kOther}, 0, /*cResetBalls=*/1});
+  SayBytes(MatchMessage::kHitResult, shot);
+  expectShownComingAndGoing(watch("in 9 out 9 in 9 out 9 "));
 }
 
 TEST_F(EightBall, TheEightIsOnOnlyWhenTheShootersGroupIsDown) {
