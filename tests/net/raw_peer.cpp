@@ -77,6 +77,19 @@ void RawPeer::HangUp() {
   if (m_connection >= 0) close(std::exchange(m_connection, -1));
 }
 
+void RawPeer::Reset() {
+  const linger abrupt{.l_onoff = 1, .l_linger = 0};
+  Check(setsockopt(m_connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt) == 0, "reset");
+  HangUp();
+}
+
+uint16_t RawPeer::CallerPort() const {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  Check(getpeername(m_connection, reinterpret_cast<sockaddr*>(&address), &size) == 0, "name its caller");
+  return ntohs(address.sin_port);
+}
+
 std::string RawPeer::Serve(std::string_view response) {
   std::string request = AcceptRequest();
   Write(response);

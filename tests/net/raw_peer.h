@@ -24,6 +24,10 @@ class RawPeer {
   std::string AcceptRequest();
   void Write(std::string_view bytes);
   void HangUp();
+  /// Hangs up with a reset, as a peer that drops the connection does, rather than with an orderly close.
+  void Reset();
+  /// The caller's own port.
+  uint16_t CallerPort() const;
   /// One whole HTTP exchange; gives the request's head.
   std::string Serve(std::string_view response);
 

@@ -1,7 +1,10 @@
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "net/records/msg_head.h"
 #include "net/socket/socket_dispatcher.h"
@@ -17,6 +20,27 @@ constexpr char kLoopback[] = "127.0.0.1";
 
 /// A frame of a bare header whose type is below 256.
 std::string Frame(int type) { return Hex(fmt::format("03010010 03000000 {:02x}00 0000 00000000", type)); }
+
+/// The descriptor of this process's TCP socket on that port of its own, or -1.
+int OwnSocketOnPort(uint16_t port) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int descriptor = std::stoi(entry.path().filename().string());
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size) == 0 && address.sin_family == AF_INET &&
+        ntohs(address.sin_port) == port) {
+      return descriptor;
+    }
+  }
+  return -1;
+}
+
+/// Whether the kernel has closed the connection, as a reset from the peer does; the socket stays open.
+bool IsClosedUnderneath(int descriptor) {
+  tcp_info info{};
+  socklen_t size = sizeof info;
+  return getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_CLOSE;
+}
 
 /// The real proxy program, on a free port.
 class Tinyproxy {
@@ -222,6 +246,32 @@ TEST_F(Socket, TheProxysAnswerIsReadToItsEmptyLineWhateverTheSegmentsAndWhatFoll
   EXPECT_EQ(NextStatus(transport), "socketLinkSuccess " + At(peer) + ",Proxy Mode=True");
   EXPECT_EQ(NextMsg(transport).iMsgType, 5);
   EXPECT_TRUE(transport.IsConnect());
+}
+
+// A proxy that refuses the tunnel and then resets the link: after the refusal nothing reads the link any more, so the
+// reset is first met when the link is closed, and shutting the socket down fails. Either way of closing says so.
+TEST_F(Socket, ClosingALinkThatWasResetUnheardLogsWhyTheShutDownFailed) {
+  const std::pair<std::function<void()>, std::pair<LogLevel, const char*>> closers[] = {
+      {[&] { transport.Close(); }, {LogLevel::Warning, "SocketDispatcher Close()"}},
+      {[&] { transport.CloseDirectly(); }, {LogLevel::Error, "CloseDirectly Exception : "}}};
+  transport.SetProxyServerInfo({{kLoopback, 0, peer.Port()}}, "10.0.0.1", 9);
+  for (const auto& [close, logged] : closers) {
+    const auto& [level, line] = logged;
+    transport.ChangeConnect(kLoopback, 70000, "10.0.0.1", 9);
+    EXPECT_THAT(NextStatus(transport), StartsWith("socketNormal "));
+    transport.CleanAllMsg();
+    EXPECT_EQ(peer.AcceptRequest(), "CONNECT 10.0.0.1:9 HTTP/1.1\r\n\r\n");
+    const int own = OwnSocketOnPort(peer.CallerPort());
+    ASSERT_GE(own, 0);
+    peer.Write("HTTP/1.0 403 Forbidden\r\n\r\n");
+    EXPECT_EQ(NextStatus(transport),
+              "socketNotLink SocketDispatcher Proxy connect fail," + At(peer) + ",intranetIp 10.0.0.1:9");
+    peer.Reset();
+    ASSERT_TRUE(AwaitOutside([&] { return IsClosedUnderneath(own); }));
+    TakeLogged(level);
+    close();
+    EXPECT_THAT(TakeLogged(level), ElementsAre(std::string(line) + "Transport endpoint is not connected"));
+  }
 }
 
 TEST_F(Socket, WithTheServerRefusingTheLinkComesUpThroughTinyproxy) {
