@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "engine/audio/sound.h"
-#include "engine/canvas/input/pointer_router.h"
 #include "engine/core/text/parse.h"
 #include "engine/io/deployment.h"
 #include "engine/io/folders.h"
@@ -22,9 +21,6 @@ namespace {
 constexpr int kBadArgumentStatus = 2;
 constexpr int kUsualFrameRate = 60;
 constexpr float kSceneSettleSeconds = 0.5f;
-/// Screen pixels that a press of the mouse may wander before it is a drag. A finger needs the engine's ten, a mouse
-/// does not, and each pixel of a drag on the table turns the cue.
-constexpr float kMouseDragThreshold = 2;
 
 std::atomic<bool> g_interrupted, g_screenshotWanted;
 
@@ -88,7 +84,7 @@ void Desktop::OpenDevices() {
   }
   if (!m_options.headless) {
     if (!Audio::OpenDevice()) Log::Warning("There is no sound device");
-    Service<PointerRouter>().dragThreshold = kMouseDragThreshold;
+    m_mouseDrags.emplace();
     m_wheelAim.emplace();
   }
   Graphics::MinimisedChanged().Add(this, [this](bool minimised) { m_minimised = minimised; });

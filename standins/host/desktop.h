@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standins/host/browser.h"
+#include "standins/host/mouse_drag.h"
 #include "standins/host/mouse_wheel.h"
 #include "standins/host/options.h"
 #include "standins/host/phone.h"
@@ -34,7 +35,8 @@ class Desktop : public Object {
   const HostOptions m_options;
   std::optional<Phone> m_phone;  ///< Before the module, which may call it as it ends.
   module::Module m_module;
-  std::optional<MouseWheelAim> m_wheelAim;  ///< With a window.
+  std::optional<MouseDragThreshold> m_mouseDrags;  ///< With a window.
+  std::optional<MouseWheelAim> m_wheelAim;
   Browser m_browser;
   bool m_minimised = false;
   bool m_pageSkipped = false;  ///< Without a browser, the player is away for one frame.
