@@ -17,7 +17,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Message = AG_FactoryMessage;
 
-constexpr int kShot = 40980, kStart = 40976, kResult = 40992, kDisband = 40993;
+constexpr int kShot = 40980, kClockStarted = 40983, kStart = 40976, kResult = 40992, kDisband = 40993;
 constexpr int kAlex = Accounts::kFirstId, kMira = kAlex + 1, kKofi = kAlex + 2;
 
 /// A message's type, with the fields that tell it from others of that type.
@@ -58,12 +58,12 @@ class Client {
  public:
   explicit Client(uint16_t port) { m_connection.Connect({"127.0.0.1"}, port, std::chrono::seconds(20)); }
 
-  void Send(int type, const Record auto& record) {
-    Bytes message = XConvert::ToByte(record);
+  void Send(int type, const Record auto& record) { SendBytes(type, XConvert::ToByte(record)); }
+  void Send(int type) { Send(type, MsgHeadDef()); }
+  void SendBytes(int type, Bytes message) {
     LogicDataPack().Pack(message, type);
     m_connection.Send(m_frames.Pack(message, false));
   }
-  void Send(int type) { Send(type, MsgHeadDef()); }
 
   /// What has come since the last call: all that precedes the echo of a probe, or "closed".
   std::vector<std::string> Heard() {
@@ -144,6 +144,13 @@ class GameTable : public support::EngineTest {
       client->Heard();
     }
     alex->Heard();
+  }
+
+  /// Until every timer of the servers that is due by now has run: they run in the order of their times.
+  void RunDueTimers() {
+    std::promise<void> ran;
+    const Timer last = servers.loop.Call([&] { return servers.loop.After(0, [&] { ran.set_value(); }); });
+    ran.get_future().wait();
   }
 
   /// Until the server has dealt with it.
@@ -291,6 +298,76 @@ TEST_F(RefereedTable, ATurnThatNobodyReportsOnIsEndedByTheServer) {
   Clock::Advance(61);
   ASSERT_TRUE(AwaitOutside([&] { return !alex->Heard().empty(); }));
   const auto turn = alex->Last<games::eightball::EB_HitServerDef>(Game::kHitServer);
+  EXPECT_EQ(std::tuple(turn.cTableNumExtra, turn.cHitState), std::tuple(2, 1));
+}
+
+/// Alex's break, which pots nothing and sends four balls to a cushion, so that Mira plays next.
+Bytes BreakThatPotsNothing() {
+  games::eightball::EB_HitResultInfoDef head;
+  head.cTableNumExtra = 1;
+  head.ucInfoHeadLen = static_cast<uint8_t>(XConvert::GetObjectSize<games::eightball::EB_HitResultInfoDef>());
+  head.cFirstHitIndex = 1;
+  head.HitBoardCount = 4;
+  Bytes poses;
+  for (int ball = 0; ball < games::eightball::kBallCount; ++ball)
+    Append(poses, XConvert::ToByte(physics::EB_ObjectInfo()));
+  head.uiTotalMsgLen = static_cast<uint32_t>(head.ucInfoHeadLen + poses.size());
+  Bytes shot = XConvert::ToByte(head);
+  Append(shot, poses);
+  return shot;
+}
+
+// The server ends a turn 30 s after the 30 s clock, which leaves room for the replay. One who comes back in their turn
+// is shown what is left of the clock, but 5 s at the least, or the whole clock when it had not started; its end and
+// the same room must come before the server's.
+TEST_F(RefereedTable, APlayerWhoComesBackInTheirTurnMayShootUntilTheClockTheyAreShownAndTheRoomAfterItHaveRunOut) {
+  using games::eightball::EB_HitServerDef;
+  const struct {
+    bool clockStarted;
+    double away;  ///< Seconds into the turn.
+    int clockShown;
+    double shotAfter;  ///< Seconds after the return.
+  } cases[] = {{true, 55, 5, 5 + 30 - 1}, {false, 50, 0, 30 + 30 - 1}};
+  for (const auto& [clockStarted, away, clockShown, shotAfter] : cases) {
+    StartMatch();
+    if (clockStarted) alex->Send(kClockStarted, match::HitTimeDef{{}, 1, 1, 0});
+    alex->Heard();
+    Clock::Advance(away);
+    HangUp(alex);
+    alex = LogIn(kAlex);
+    EXPECT_THAT(alex->Heard(), testing::Contains("40977"));
+    const auto turn = alex->Last<EB_HitServerDef>(Game::kHitServer);
+    EXPECT_EQ(std::tuple(turn.cTableNumExtra, turn.cIfAfterAgainLogin, turn.cShowSendTime),
+              std::tuple(1, 1, clockShown));
+    mira->Heard();
+
+    Clock::Advance(shotAfter);
+    RunDueTimers();
+    alex->SendBytes(Game::kHitResult, BreakThatPotsNothing());
+    alex->Heard();
+    EXPECT_THAT(mira->Heard(), ElementsAre("40981", "40977")) << "the shot was taken " << away + shotAfter << " s in";
+    const auto next = mira->Last<EB_HitServerDef>(Game::kHitServer);
+    EXPECT_EQ(std::tuple(next.cTableNumExtra, next.cHitState), std::tuple(2, 0));
+
+    alex->Send(Message::GAME_LEAVE_TABLE_REQ_MSG, PlayerLeaveTableReqDef());
+    alex->Heard();
+    HangUp(alex);
+    HangUp(mira);
+  }
+}
+
+TEST_F(RefereedTable, ATurnThatAPlayerCameBackToIsStillEndedByTheServer) {
+  StartMatch();
+  alex->Send(kClockStarted, match::HitTimeDef{{}, 1, 1, 0});
+  alex->Heard();
+  Clock::Advance(55);
+  HangUp(alex);
+  alex = LogIn(kAlex);
+  alex->Heard();
+  mira->Heard();
+  Clock::Advance(5 + 30 + 1);
+  ASSERT_TRUE(AwaitOutside([&] { return !mira->Heard().empty(); }));
+  const auto turn = mira->Last<games::eightball::EB_HitServerDef>(Game::kHitServer);
   EXPECT_EQ(std::tuple(turn.cTableNumExtra, turn.cHitState), std::tuple(2, 1));
 }
 

@@ -117,8 +117,16 @@ void MatchReferee::TimeOut() {
 
 void MatchReferee::NextTurn() {
   m_clockStart.reset();
-  m_deadline = m_table.Loop().After(m_table.Rules().turnSeconds + kGraceSeconds, [this] { TimeOut(); });
+  m_deadline = nullptr;
+  EndTurnNoSoonerThan(m_table.Rules().turnSeconds + kGraceSeconds);
   for (int seat = 0; seat < Table::kSeats; ++seat) SendTurn(seat, TurnRecord());
+}
+
+void MatchReferee::EndTurnNoSoonerThan(double seconds) {
+  const double end = Clock::Real() + seconds;
+  if (m_deadline && end <= m_deadlineAt) return;
+  m_deadlineAt = end;
+  m_deadline = m_table.Loop().After(seconds, [this] { TimeOut(); });
 }
 
 match::HitServerDef MatchReferee::TurnRecord() {
@@ -152,6 +160,9 @@ void MatchReferee::Resume(int seat) {
     const double left = m_table.Rules().turnSeconds - (Clock::Real() - *m_clockStart);
     turn.cShowSendTime = ToInt<int8_t>(std::max<double>(left, kLeastSecondsLeft));
   }
+  // The clock starts again on their table, at the whole turn when it had not started. A shot taken before it runs out
+  // must not come after the turn has ended.
+  EndTurnNoSoonerThan((turn.cShowSendTime > 0 ? turn.cShowSendTime : m_table.Rules().turnSeconds) + kGraceSeconds);
   SendTurn(seat, turn);
 }
 

@@ -72,6 +72,8 @@ class MatchReferee : public Referee {
   void LogStanding();
   void TimeOut();
   void NextTurn();
+  /// The server ends the turn so many seconds from now, unless a report ends it first or it is due to end later.
+  void EndTurnNoSoonerThan(double seconds);
   match::HitServerDef TurnRecord();
 
   const Game m_game;
@@ -83,6 +85,7 @@ class MatchReferee : public Referee {
   std::optional<double> m_clockStart;
   bool m_afterTimeOut = false;
   Timer m_deadline;
+  double m_deadlineAt = 0;  ///< Clock::Real's seconds.
 };
 
 /// Gives every game its referee.
