@@ -141,6 +141,24 @@ TEST_F(LuaSockets, ASocketThatNothingTicksConnectsAndSendsAndSaysWhetherASendIsS
   EXPECT_TRUE(received.ends_with("xxend"));
 }
 
+TEST_F(LuaSockets, SocketsOpenInNumbersLeaveThePoolToOtherWork) {
+  constexpr int kSockets = 40;  // More than the pool has threads.
+  std::vector<std::shared_ptr<Tcp>> sockets;
+  std::vector<tcp::socket> peers;
+  for (int i = 0; i < kSockets; ++i) {
+    sockets.push_back(Tcp::Create("127.0.0.1", m_port, "many"));
+    sockets.back()->Open();
+    std::optional<tcp::socket> peer = Caller(5s);
+    ASSERT_TRUE(peer) << "socket " << i << " did not connect";
+    peers.push_back(std::move(*peer));
+  }
+  ASSERT_TRUE(WaitUntil([&] { return std::ranges::all_of(sockets, &Tcp::IsAvailable); }));
+  const auto ran = std::make_shared<std::atomic<bool>>(false);
+  RunOnPool([ran] { *ran = true; });
+  EXPECT_TRUE(WaitUntil([&] { return ran->load(); }, 5s)) << "the pool is held by open sockets";
+  for (const auto& socket : sockets) socket->Close();
+}
+
 TEST_F(LuaSockets, ClosingDuringAHostLookUpNeitherWaitsForItNorConnectsAfterIt) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();

@@ -42,16 +42,16 @@ std::vector<std::string> SystemLookUp(const std::string& host) {
 
 }  // namespace
 
-/// What the main thread and the pool thread share. The pool thread runs every completion, and alone touches the asio
-/// socket; the main thread sends straight to the descriptor when nothing is queued before it, and posts the rest. The
-/// pool thread holds it while it runs, so a handler may use `this`; one that never ran goes with it.
+/// What the main thread and the socket's own thread share. That thread runs every completion, and alone touches the
+/// asio socket; the main thread sends straight to the descriptor when nothing is queued before it, and posts the rest.
+/// The socket's thread holds it while it runs, so a handler may use `this`; one that never ran goes with it.
 struct Tcp::Connection {
   /// A peer that sends faster than a script takes events is held back by its own window, not by our memory.
   static constexpr size_t kMostEvents = 64;
   /// How long a close waits for what was accepted for sending.
   static constexpr auto kDrainTime = std::chrono::seconds(2);
 
-  // Pool thread.
+  // The socket's thread.
 
   void Run(std::string host, uint16_t port, bool numeric,
            std::function<std::vector<std::string>(const std::string&)> lookUp) {
@@ -120,7 +120,7 @@ struct Tcp::Connection {
     drainTimer.async_wait([this](asio::error_code) { Finish(); });
   }
 
-  /// Ends every wait, so that the pool thread is let go.
+  /// Ends every wait, so that the socket's thread ends.
   void Finish() {
     asio::error_code ignored;
     work.reset();
@@ -179,7 +179,7 @@ struct Tcp::Connection {
   std::array<uint8_t, 65536> mRecvBuffer;
   std::atomic<bool> connected = false;
   std::atomic<bool> closed = false;
-  bool closing = false;  ///< Pool thread.
+  bool closing = false;  ///< The socket's thread.
   int handle = -1;       ///< Set before `connected`.
 
   std::mutex mutex;  ///< Guards the three below.
@@ -213,7 +213,7 @@ void Tcp::Open() {
   if (mDepraved || socket) return;
   socket = std::make_shared<Connection>();
   const auto lookUp = Service<TcpLookUp>().lookUp ? Service<TcpLookUp>().lookUp : SystemLookUp;
-  RunOnPool([connection = socket, address = mAddress, port = mPort, numeric = LooksNumeric(mAddress), lookUp] {
+  RunOnOwnThread([connection = socket, address = mAddress, port = mPort, numeric = LooksNumeric(mAddress), lookUp] {
     connection->Run(address, port, numeric, lookUp);
   });
 }

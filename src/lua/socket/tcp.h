@@ -14,14 +14,14 @@ class ISocket : public Object {
   virtual uint32_t GetTcpId() const = 0;
 };
 
-/// How sockets turn a host name into IPv4 addresses. It runs on a pool thread, and may block as long as it likes; an
-/// empty answer is a failed look-up. By default the system's.
+/// How sockets turn a host name into IPv4 addresses. It runs on the socket's own thread, and may block as long as it
+/// likes; an empty answer is a failed look-up. By default the system's.
 struct TcpLookUp {
   std::function<std::vector<std::string>(const std::string& host)> lookUp;
 };
 
-/// Nothing is framed. The connect and the receives run on a pool thread, which queues their completions as events;
-/// each Update hands at most one to the callbacks, on the main thread.
+/// Nothing is framed. The connect and the receives run on a thread of the socket's own, which queues their completions
+/// as events; each Update hands at most one to the callbacks, on the main thread.
 class Tcp : public ISocket {
  public:
   /// Registers it with the Manager, if there is one. Throws FormatError for what looks like a numeric address but is
@@ -56,7 +56,7 @@ class Tcp : public ISocket {
   void DropCallbacks();
   void LogError(std::string_view text) const;
 
-  std::shared_ptr<Connection> socket;  ///< Shared with the pool thread that serves it.
+  std::shared_ptr<Connection> socket;  ///< Shared with the thread that serves it.
   std::string mAddress;
   uint16_t mPort;
   uint32_t mTcpId;

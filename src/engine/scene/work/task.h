@@ -138,6 +138,9 @@ struct TaskCoroutine : CoroutineBase, TaskReturn<T> {
 
 /// Runs `job` on a pool thread. It must touch no scene object and no service. The engine waits for it when it ends.
 void RunOnPool(std::function<void()> job);
+/// The same for a job that lasts, such as serving a connection until it is closed: it gets a thread of its own, so
+/// that it holds none of the pool's, which the other jobs need.
+void RunOnOwnThread(std::function<void()> job);
 
 /// The same with a result, which arrives on the main thread.
 template <class Function, class T = std::invoke_result_t<Function>>

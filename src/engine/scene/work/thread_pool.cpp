@@ -1,3 +1,4 @@
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -55,8 +56,42 @@ class ThreadPool {
   bool m_ending = false;
 };
 
+/// Threads that have ended are joined when the next one starts, and the rest when the engine ends.
+class OwnThreads {
+ public:
+  ~OwnThreads() {
+    for (Running& running : m_running) running.thread.join();
+  }
+
+  void Add(std::function<void()> job) {
+    const std::lock_guard lock(m_mutex);
+    std::erase_if(m_running, [](Running& running) {
+      if (!*running.done) return false;
+      running.thread.join();
+      return true;
+    });
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    m_running.push_back({std::thread([job = std::move(job), done] {
+                           Guarded("a thread of its own", job);
+                           *done = true;
+                         }),
+                         done});
+  }
+
+ private:
+  struct Running {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+
+  std::mutex m_mutex;
+  std::vector<Running> m_running;
+};
+
 }  // namespace
 
 void RunOnPool(std::function<void()> job) { Service<ThreadPool>().Add(std::move(job)); }
+
+void RunOnOwnThread(std::function<void()> job) { Service<OwnThreads>().Add(std::move(job)); }
 
 }  // namespace engine
