@@ -128,23 +128,29 @@ TEST_F(HudPicture, SnookerLeavesTheTableFree) {
 }
 
 // The cue, like all of the table, lies under every screen, and under the return track too. At each size it is laid
-// across the opponent's coins and balls, the wheel and the track, and none of them changes.
+// across the opponent's coins and balls, the wheel and the track, and none of them changes; laid across the rail
+// beside the track, over the part of the track that runs on under the frame, it is seen there.
 TEST_F(HudPicture, TheCueLiesUnderTheFramesTheWheelAndTheTrack) {
   StartTurn(Game::EightBall);
-  const Ref<WorldSprite> track = table->At<WorldSprite>("Table_2D/Track");
   const auto onScreen = [&](Vec3 point) { return Vec2(rig->GetCurrentCamera()->WorldToScreen(point)); };
   for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2400, 1080}}) {
     Screen::SetSize(size.x, size.y);
     const float usage = size.x * 720.f / 1280 / size.y;
     rig->AdaptScreen(usage < 1 ? ScreenAdaptType::WidthTooSmall : ScreenAdaptType::Default, usage);
     RunFrames(2);
-    const std::pair<const char*, Vec2> targets[] = {
-        {"coins", ScreenPoint(hud->At("Other_Info/Jinbi"), {0.3f, 0.5f})},
-        {"balls", ScreenPoint(hud->At("Other_Info/Balls/Ball_4"))},
-        {"wheel", ScreenPoint(hud->At("ShootControl/MiaoZhunQi_mask/WheelMask"))},
-        {"track", onScreen(track->GetObject().Position())},
+    const struct {
+      const char* name;
+      Vec2 target;
+      bool showsCue;
+    } targets[] = {
+        {"coins", ScreenPoint(hud->At("Other_Info/Jinbi"), {0.3f, 0.5f}), false},
+        {"balls", ScreenPoint(hud->At("Other_Info/Balls/Ball_4")), false},
+        {"wheel", ScreenPoint(hud->At("ShootControl/MiaoZhunQi_mask/WheelMask")), false},
+        // The groove of the track, and the wood of the rail beside it, 50 mm inside the frame's outer edge.
+        {"track", onScreen({-1.2046f, 0, 0.15f}), false},
+        {"rail", onScreen({-1.122f, 0, 0.15f}), true},
     };
-    for (const auto& [name, target] : targets) {
+    for (const auto& [name, target, showsCue] : targets) {
       SCOPED_TRACE(fmt::format("{} at {}", name, size.x));
       // The cue ball lies a little inside the cushion nearest the target, and the cue points from it to the target.
       const Vec3 far = rig->GetCurrentCamera()->ScreenToWorld({target, 0});
@@ -163,7 +169,11 @@ TEST_F(HudPicture, TheCueLiesUnderTheFramesTheWheelAndTheTrack) {
           changed += with.At(pixel.x, pixel.y) != without.At(pixel.x, pixel.y);
         }
       }
-      EXPECT_EQ(changed, 0);
+      if (showsCue) {
+        EXPECT_GT(changed, 0);
+      } else {
+        EXPECT_EQ(changed, 0);
+      }
       support::SaveScreenshot(with, fmt::format("hud_cue_over_{}_{}", name, size.x));
     }
   }
