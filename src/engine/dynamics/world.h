@@ -128,14 +128,16 @@ class World {
   bool m_stepping = false;
 
   std::vector<Mover*> m_solids;  ///< The active, solid bodies; gathered anew for each search.
-  /// A solid's index and its reach along x in a search, kept sorted by the low end from search to search.
+  /// A solid's index and its reach along x and z in a search, kept sorted by the low end along x from search to
+  /// search.
   struct Reach {
-    float low, high;
-    size_t solid;
+    float low, high, lowZ, highZ;
+    uint32_t solid;
+    bool moving;
   };
   std::vector<Reach> m_reaches;
-  std::vector<uint64_t>
-      m_pairs;  ///< Of solids whose reaches overlap: the first's index in the high half, the second's in the low.
+  /// For each solid, a row of bits, one for each later solid whose reach overlaps its own.
+  std::vector<uint64_t> m_partners;
   bool m_bodiesOverlap = false;
   std::vector<Pair> m_touching, m_touchingBefore;  ///< What collided in this step, and in the one before.
 };

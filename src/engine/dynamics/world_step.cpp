@@ -1,5 +1,7 @@
 // One step of a world: bodies travel in straight lines from encounter to encounter, then overlaps are pushed apart, and
 // friction and drag act for the time that has passed.
+#include <bit>
+
 #include "engine/core/error.h"
 #include "engine/dynamics/impulses.h"
 #include "engine/dynamics/mover.h"
@@ -254,48 +256,67 @@ void World::LeaveSensed(const Mover& mover, Watch& watch) {
 
 void World::FindBodyEncounter(Encounter& first) {
   m_bodiesOverlap = false;
-  const std::span<Mover*> solids = m_solids;
-  // Only bodies whose reaches along x overlap can meet. A reach is the radius and the travel in the time left, widened
-  // beyond the rounding of the range below. The bodies keep nearly the same order along x from one search to the next,
-  // so sorting them again costs little.
-  if (m_reaches.size() != solids.size()) {
-    m_reaches.resize(solids.size());
-    for (size_t i = 0; i < solids.size(); ++i) m_reaches[i].solid = i;
+  const size_t count = m_solids.size();
+  Mover* const* const solids = m_solids.data();
+  // Only bodies whose reaches along x and z overlap can meet. A reach is the radius and the travel in the time left,
+  // widened beyond the rounding of the range below. The bodies keep nearly the same order along x from one search to
+  // the next, so sorting them again costs little.
+  if (m_reaches.size() != count) {
+    m_reaches.resize(count);
+    for (size_t i = 0; i < count; ++i) m_reaches[i].solid = static_cast<uint32_t>(i);
   }
-  for (Reach& reach : m_reaches) {
-    const Mover& mover = *solids[reach.solid];
-    const float x = mover.body.position.x, radius = (mover.body.radius + mover.speed * first.time) * 1.0001f + 1e-6f;
-    reach.low = x - radius;
-    reach.high = x + radius;
+  Reach* const reaches = m_reaches.data();
+  Reach* const reachesEnd = reaches + count;
+  for (Reach* reach = reaches; reach != reachesEnd; ++reach) {
+    const Mover& mover = *solids[reach->solid];
+    const Vec3 at = mover.body.position;
+    const float radius = (mover.body.radius + mover.speed * first.time) * 1.0001f + 1e-6f;
+    reach->low = at.x - radius;
+    reach->high = at.x + radius;
+    reach->lowZ = at.z - radius;
+    reach->highZ = at.z + radius;
+    reach->moving = mover.IsMoving();
   }
-  for (size_t i = 1; i < m_reaches.size(); ++i) {
-    for (size_t j = i; j > 0 && m_reaches[j].low < m_reaches[j - 1].low; --j) std::swap(m_reaches[j], m_reaches[j - 1]);
+  for (Reach* reach = reaches + 1; reach < reachesEnd; ++reach) {
+    for (Reach* at = reach; at != reaches && at->low < at[-1].low; --at) std::swap(*at, at[-1]);
   }
 
   // The pairs are tried in the solids' order, in which simultaneous impacts go, so that each is measured against the
-  // same time left as when every pair was tried.
-  m_pairs.clear();
-  for (auto reach = m_reaches.begin(); reach != m_reaches.end(); ++reach) {
-    for (auto near = reach + 1; near != m_reaches.end() && near->low <= reach->high; ++near) {
-      const auto [i, j] = std::minmax(reach->solid, near->solid);
+  // same time left as when every pair was tried. Each solid marks its later partners in a row of bits, which then
+  // read out in that order.
+  const size_t words = (count + 63) / 64;
+  m_partners.assign(count * words, 0);
+  uint64_t* const partners = m_partners.data();
+  for (const Reach* reach = reaches; reach != reachesEnd; ++reach) {
+    for (const Reach* near = reach + 1; near != reachesEnd && near->low <= reach->high; ++near) {
       // Two bodies at rest meet nothing.
-      if (solids[i]->IsMoving() || solids[j]->IsMoving()) m_pairs.push_back(uint64_t{i} << 32 | j);
+      if (!(reach->moving || near->moving) || near->lowZ > reach->highZ || reach->lowZ > near->highZ) continue;
+      const auto [i, j] = std::minmax(reach->solid, near->solid);
+      partners[i * words + j / 64] |= uint64_t{1} << j % 64;
     }
   }
-  std::ranges::sort(m_pairs);
-  for (const uint64_t pair : m_pairs) {
-    Mover &mover = *solids[pair >> 32], &other = *solids[pair & 0xffffffff];
-    const Body &a = mover.body, &b = other.body;
-    const float range = a.radius + b.radius + (mover.speed + other.speed) * first.time;
-    if (std::abs(a.position.x - b.position.x) > range || Squared(a.position - b.position) > range * range) continue;
-    if (!LayersMeet(a.layer, b.layer)) continue;
+  const uint64_t* row = partners;
+  for (size_t i = 0; i < count; ++i) {
+    Mover& mover = *solids[i];
+    const Body& a = mover.body;
+    for (size_t word = 0; word < words; ++word, ++row) {
+      for (uint64_t bits = *row; bits != 0; bits &= bits - 1) {
+        Mover& other = *solids[word * 64 + std::countr_zero(bits)];
+        const Body& b = other.body;
+        const float range = a.radius + b.radius + (mover.speed + other.speed) * first.time;
+        if (std::abs(a.position.x - b.position.x) > range || Squared(a.position - b.position) > range * range) continue;
+        if (!LayersMeet(a.layer, b.layer)) continue;
 
-    const Sphere sphere{b.position, b.radius};
-    const Proximity proximity = sphere.Measure(a.position);
-    m_bodiesOverlap |= proximity.distance - a.radius < -kOverlapSlop;
-    const Sweep sweep{a.position, a.radius, a.velocity - b.velocity, first.time, kLeastClosingSpeed};
-    const auto touch = FirstTouch(sphere, sweep, proximity);
-    if (touch && first.IsLaterThan(touch->time)) first = {touch->time, &mover, &other, nullptr, false, touch->normal};
+        const Sphere sphere{b.position, b.radius};
+        const Proximity proximity = sphere.Measure(a.position);
+        m_bodiesOverlap |= proximity.distance - a.radius < -kOverlapSlop;
+        const Sweep sweep{a.position, a.radius, a.velocity - b.velocity, first.time, kLeastClosingSpeed};
+        const auto touch = FirstTouch(sphere, sweep, proximity);
+        if (touch && first.IsLaterThan(touch->time)) {
+          first = {touch->time, &mover, &other, nullptr, false, touch->normal};
+        }
+      }
+    }
   }
 }
 
