@@ -3,19 +3,11 @@
 namespace engine {
 namespace {
 
+using detail::Yield;
+
 float Mixed(float a, float b, Mix rule) {
   return rule == Mix::Greatest ? std::max(a, b) : rule == Mix::Least ? std::min(a, b) : (a + b) / 2;
 }
-
-/// The speed that a unit impulse along `direction` gives the centre in that direction.
-float Yield(const Body& body, Vec3 direction) { return glm::dot(direction * body.Freedom(), direction) / body.mass; }
-
-/// The same for a point of the surface and a direction along it, where the impulse turns the body too.
-float RimYield(const Body& body, Vec3 direction) {
-  return Yield(body, direction) + body.InverseInertia() * body.radius * body.radius;
-}
-
-Vec3 PointVelocity(const Body& body, Vec3 arm) { return body.velocity + glm::cross(body.spin, arm); }
 
 }  // namespace
 
@@ -65,21 +57,6 @@ void ResolvePackImpact(std::span<PackLink> links) {
       link.other->Push(-link.normal * impulse);
     }
   }
-}
-
-void Rub(Body& body, Body* other, Vec3 normal, float limit) {
-  const Vec3 arm = -normal * body.radius;
-  Vec3 slip = PointVelocity(body, arm);
-  if (other) slip -= PointVelocity(*other, normal * other->radius);
-  slip -= normal * glm::dot(slip, normal);
-  const float slipSpeed = glm::length(slip);
-  if (slipSpeed < 1e-7f) return;
-
-  const Vec3 direction = slip / slipSpeed;
-  const float yield = RimYield(body, direction) + (other ? RimYield(*other, direction) : 0);
-  const Vec3 impulse = -direction * std::min(limit, slipSpeed / yield);
-  body.ApplyImpulseAtArm(impulse, arm);
-  if (other) other->ApplyImpulseAtArm(-impulse, normal * other->radius);
 }
 
 }  // namespace engine

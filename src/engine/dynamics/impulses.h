@@ -31,7 +31,38 @@ struct PackLink {
 /// pair, a blow on a triangle of balls would run down its edges to the corners and leave the rest standing.
 void ResolvePackImpact(std::span<PackLink> links);
 
-/// Slows the slip between the touching points, by an impulse of at most `limit`.
-void Rub(Body& body, Body* other, Vec3 normal, float limit);
+namespace detail {
+
+/// The speed that a unit impulse along `direction` gives the centre in that direction.
+inline float Yield(const Body& body, Vec3 direction) {
+  return glm::dot(direction * body.Freedom(), direction) / body.mass;
+}
+
+/// The same for a point of the surface and a direction along it, where the impulse turns the body too.
+inline float RimYield(const Body& body, Vec3 direction) {
+  return Yield(body, direction) + body.InverseInertia() * body.radius * body.radius;
+}
+
+inline Vec3 PointVelocity(const Body& body, Vec3 arm) { return body.velocity + glm::cross(body.spin, arm); }
+
+}  // namespace detail
+
+/// Slows the slip between the touching points, by an impulse of at most `limit`. Inline, as a ball rubs on the cloth
+/// at every step.
+[[gnu::always_inline]] inline void Rub(Body& body, Body* other, Vec3 normal, float limit) {
+  using namespace detail;
+  const Vec3 arm = -normal * body.radius;
+  Vec3 slip = PointVelocity(body, arm);
+  if (other) slip -= PointVelocity(*other, normal * other->radius);
+  slip -= normal * glm::dot(slip, normal);
+  const float slipSpeed = glm::length(slip);
+  if (slipSpeed < 1e-7f) return;
+
+  const Vec3 direction = slip / slipSpeed;
+  const float yield = RimYield(body, direction) + (other ? RimYield(*other, direction) : 0);
+  const Vec3 impulse = -direction * std::min(limit, slipSpeed / yield);
+  body.ApplyImpulseAtArm(impulse, arm);
+  if (other) other->ApplyImpulseAtArm(-impulse, normal * other->radius);
+}
 
 }  // namespace engine
