@@ -31,6 +31,12 @@ struct World::Mover {
   /// The least clear-until reading of the other watches. While the horizon stays short of it, only `resting` can meet
   /// the body, and the others are not looked at.
   double othersClearUntil = 0;
+  /// The watches that a full search looks at, in their order: those that may come within reach soon, and those that the
+  /// sensor is in. The others are clear until `farClearUntil`. They are sorted again once the odometer reaches
+  /// `nearUntil`, as the near ones may then have fallen behind.
+  std::vector<Watch*> nearWatches;
+  double farClearUntil = -std::numeric_limits<double>::infinity();
+  double nearUntil = -std::numeric_limits<double>::infinity();
   bool overlapsCollider = false;
   Vec3 push;                ///< Out of other bodies, summed over a step.
   int colliderImpacts = 0;  ///< In this step.

@@ -33,6 +33,8 @@ void World::Remove(const Collider& collider) {
   for (const auto& mover : m_movers) {
     std::erase_if(mover->watches, [&](const Watch& watch) { return watch.collider == &collider; });
     mover->resting = nullptr;
+    mover->nearWatches.clear();
+    mover->farClearUntil = mover->nearUntil = -std::numeric_limits<double>::infinity();
     if (mover->support == &collider) mover->support = nullptr;
   }
   std::erase_if(m_colliders, [&](const auto& held) { return held.get() == &collider; });

@@ -91,6 +91,8 @@ class World {
   Encounter NextEncounter(float within);
   void RefreshWatches(Mover& mover) const;
   void FindColliderEncounter(Mover& mover, Encounter& first);
+  /// Sorts the watches into near and far, where the far ones are clear of the odometer's reading `reach`.
+  static void GatherNearWatches(Mover& mover, double reach);
   void Examine(Mover& mover, Watch& watch, float range, Encounter& first) const;
   /// Examines a level floor under the body as a plane, and false if it is none.
   bool ExamineFloor(Mover& mover, Watch& watch, float range, Encounter& first) const;

@@ -23,6 +23,8 @@ constexpr float kSelfClearingSeconds = 0.03f;
 constexpr float kPackSeconds = 0.001f;
 constexpr size_t kSmallestPack = 4;
 constexpr float kSecondsToFallAsleep = 0.1f;
+/// A full search looks only at the colliders within this many ranges of a body, until it comes near the others.
+constexpr double kNearReach = 4;
 
 float Squared(Vec3 v) { return glm::dot(v, v); }
 
@@ -125,7 +127,20 @@ void World::RefreshWatches(Mover& mover) const {
   mover.watchedLayer = mover.body.layer;
   mover.watchedRevision = m_revision;
   mover.resting = nullptr;
-  mover.othersClearUntil = -std::numeric_limits<double>::infinity();
+  mover.othersClearUntil = mover.farClearUntil = mover.nearUntil = -std::numeric_limits<double>::infinity();
+  mover.nearWatches.clear();
+}
+
+void World::GatherNearWatches(Mover& mover, double reach) {
+  mover.nearWatches.clear();
+  mover.farClearUntil = std::numeric_limits<double>::infinity();
+  for (Watch& watch : mover.watches) {
+    if (watch.sensed || watch.clearUntil <= reach) {
+      mover.nearWatches.push_back(&watch);
+    } else {
+      mover.farClearUntil = std::min(mover.farClearUntil, watch.clearUntil);
+    }
+  }
 }
 
 void World::FindColliderEncounter(Mover& mover, Encounter& first) {
@@ -141,27 +156,42 @@ void World::FindColliderEncounter(Mover& mover, Encounter& first) {
   // A ball rolling on the cloth, away from cushions and pockets, needs only the cloth.
   if (mover.resting && horizon < mover.othersClearUntil && ExamineFloor(mover, *mover.resting, range, first)) return;
 
+  // Only the near watches can come within reach, and the sensor is in none of the far ones, so the far ones need no
+  // look until the horizon passes them.
+  if (!(horizon < mover.farClearUntil && mover.odometer < mover.nearUntil)) {
+    const double reach = kNearReach * range;
+    GatherNearWatches(mover, horizon + reach);
+    mover.nearUntil = mover.odometer + reach;
+  }
+  // The two least readings, so that the least of all but the one it rests on is known at the end.
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  const Watch* least = nullptr;
+  double leastClearUntil = kNever, nextClearUntil = kNever;
   mover.resting = nullptr;
-  for (Watch& watch : mover.watches) {
+  for (Watch* near : mover.nearWatches) {
+    Watch& watch = *near;
     if (watch.clearUntil <= horizon) {
       Examine(mover, watch, range, first);
       if (mover.support == watch.collider) mover.resting = &watch;
     } else {
       LeaveSensed(mover, watch);
     }
+    // A watch whose collider the sensor is in stays under watch, so that the sensor notices when it leaves.
+    const double clearUntil = watch.sensed ? -kNever : watch.clearUntil;
+    if (clearUntil < leastClearUntil) {
+      nextClearUntil = std::exchange(leastClearUntil, clearUntil);
+      least = &watch;
+    } else if (clearUntil < nextClearUntil) {
+      nextClearUntil = clearUntil;
+    }
   }
-  // A watch whose collider the sensor is in stays under watch, so that the sensor notices when it leaves.
-  mover.othersClearUntil = std::numeric_limits<double>::infinity();
-  for (const Watch& watch : mover.watches) {
-    if (&watch == mover.resting) continue;
-    mover.othersClearUntil =
-        std::min(mover.othersClearUntil, watch.sensed ? -std::numeric_limits<double>::infinity() : watch.clearUntil);
-  }
+  mover.othersClearUntil = std::min(least == mover.resting ? nextClearUntil : leastClearUntil, mover.farClearUntil);
 }
 
 void World::Examine(Mover& mover, Watch& watch, float range, Encounter& first) const {
   const Collider& collider = *watch.collider;
   if (collider.shapes.size() == 1) {
+    if (ExamineFloor(mover, watch, range, first)) return;  // The cloth, which is measured as a plane.
     const Convex& shape = collider.shapes.front();
     const Proximity proximity = Measure(shape, mover.body.position);
     Approach(mover, watch, shape, proximity, range, first);
