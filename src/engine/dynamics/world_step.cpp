@@ -315,35 +315,40 @@ void World::FindBodyEncounter(Encounter& first) {
   // same time left as when every pair was tried. Each solid marks its later partners in a row of bits, which then
   // read out in that order.
   const size_t words = (count + 63) / 64;
-  m_partners.assign(count * words, 0);
+  m_partners.assign(count * words + words, 0);
   uint64_t* const partners = m_partners.data();
+  uint64_t* const marked = partners + count * words;  // A bit for each solid that has partners.
   for (const Reach* reach = reaches; reach != reachesEnd; ++reach) {
     for (const Reach* near = reach + 1; near != reachesEnd && near->low <= reach->high; ++near) {
       // Two bodies at rest meet nothing.
       if (!(reach->moving || near->moving) || near->lowZ > reach->highZ || reach->lowZ > near->highZ) continue;
       const auto [i, j] = std::minmax(reach->solid, near->solid);
       partners[i * words + j / 64] |= uint64_t{1} << j % 64;
+      marked[i / 64] |= uint64_t{1} << i % 64;
     }
   }
-  const uint64_t* row = partners;
-  for (size_t i = 0; i < count; ++i) {
-    Mover& mover = *solids[i];
-    const Body& a = mover.body;
-    for (size_t word = 0; word < words; ++word, ++row) {
-      for (uint64_t bits = *row; bits != 0; bits &= bits - 1) {
-        Mover& other = *solids[word * 64 + std::countr_zero(bits)];
-        const Body& b = other.body;
-        const float range = a.radius + b.radius + (mover.speed + other.speed) * first.time;
-        if (std::abs(a.position.x - b.position.x) > range || Squared(a.position - b.position) > range * range) continue;
-        if (!LayersMeet(a.layer, b.layer)) continue;
+  for (size_t rows = 0; rows < words; ++rows) {
+    for (uint64_t marks = marked[rows]; marks != 0; marks &= marks - 1) {
+      const size_t i = rows * 64 + std::countr_zero(marks);
+      Mover& mover = *solids[i];
+      const Body& a = mover.body;
+      for (size_t word = 0; word < words; ++word) {
+        for (uint64_t bits = partners[i * words + word]; bits != 0; bits &= bits - 1) {
+          Mover& other = *solids[word * 64 + std::countr_zero(bits)];
+          const Body& b = other.body;
+          const float range = a.radius + b.radius + (mover.speed + other.speed) * first.time;
+          if (std::abs(a.position.x - b.position.x) > range || Squared(a.position - b.position) > range * range)
+            continue;
+          if (!LayersMeet(a.layer, b.layer)) continue;
 
-        const Sphere sphere{b.position, b.radius};
-        const Proximity proximity = sphere.Measure(a.position);
-        m_bodiesOverlap |= proximity.distance - a.radius < -kOverlapSlop;
-        const Sweep sweep{a.position, a.radius, a.velocity - b.velocity, first.time, kLeastClosingSpeed};
-        const auto touch = FirstTouch(sphere, sweep, proximity);
-        if (touch && first.IsLaterThan(touch->time)) {
-          first = {touch->time, &mover, &other, nullptr, false, touch->normal};
+          const Sphere sphere{b.position, b.radius};
+          const Proximity proximity = sphere.Measure(a.position);
+          m_bodiesOverlap |= proximity.distance - a.radius < -kOverlapSlop;
+          const Sweep sweep{a.position, a.radius, a.velocity - b.velocity, first.time, kLeastClosingSpeed};
+          const auto touch = FirstTouch(sphere, sweep, proximity);
+          if (touch && first.IsLaterThan(touch->time)) {
+            first = {touch->time, &mover, &other, nullptr, false, touch->normal};
+          }
         }
       }
     }
