@@ -95,11 +95,11 @@ class World {
   static void GatherNearWatches(Mover& mover, double reach);
   void Examine(Mover& mover, Watch& watch, float range, Encounter& first) const;
   /// Examines a level floor under the body as a plane, and false if it is none.
-  bool ExamineFloor(Mover& mover, Watch& watch, float range, Encounter& first) const;
+  [[gnu::always_inline]] bool ExamineFloor(Mover& mover, Watch& watch, float range, Encounter& first) const;
   void Approach(Mover& mover, Watch& watch, const Convex& shape, Proximity proximity, float range,
                 Encounter& first) const;
   /// Notes whether the body overlaps the collider, and whether the collider bears it.
-  void Touch(Mover& mover, const Collider& collider, Proximity proximity) const;
+  [[gnu::always_inline]] void Touch(Mover& mover, const Collider& collider, Proximity proximity) const;
   struct Meeting {
     Mover& mover;
     Watch& watch;
