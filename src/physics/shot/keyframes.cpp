@@ -62,21 +62,27 @@ bool ThinningRecorder::MoveOn(Keyframes& path, float time, Vec3 position, Quat r
   return true;
 }
 
+// Every step of every moving ball comes here, so the path is read through its data rather than checked indices; the
+// indices stay within it, as the path holds every keyframe from the last kept one to the newest.
 void ThinningRecorder::Append(Keyframes& path, const BallMoveInfo& keyframe) {
   const size_t count = path.size();
-  if (count > 0 && AreAlike(keyframe, path.back()) && (count == 1 || AreAlike(keyframe, path[count - 2]))) {
-    path.back() = keyframe;
-    m_isInRun = true;
-    return;
+  if (count > 0) {
+    BallMoveInfo* const frames = path.data();
+    if (AreAlike(keyframe, frames[count - 1]) && (count == 1 || AreAlike(keyframe, frames[count - 2]))) {
+      frames[count - 1] = keyframe;
+      m_isInRun = true;
+      return;
+    }
   }
   m_isInRun = false;
   path.push_back(keyframe);
   if (++m_appended == 1) m_kept = 1;
   if (m_appended < 4) return;
-  const size_t newest = path.size() - 1;
-  if (path[newest - 1].iState != path[m_kept].iState) {
+  const BallMoveInfo* const frames = path.data();
+  const size_t newest = count;
+  if (frames[newest - 1].iState != frames[m_kept].iState) {
     Keep(path, newest - 2);
-  } else if (path[newest - 1].fTime - path[m_kept - 1].fTime >= kSendInterval) {
+  } else if (frames[newest - 1].fTime - frames[m_kept - 1].fTime >= kSendInterval) {
     Keep(path, newest - 1);
   }
 }
@@ -91,7 +97,13 @@ void ThinningRecorder::Finish(Keyframes& path) {
 }
 
 void ThinningRecorder::Keep(Keyframes& path, size_t index) {
-  path.erase(path.begin() + static_cast<ptrdiff_t>(m_kept), path.begin() + static_cast<ptrdiff_t>(index));
+  // Only the few newest keyframes follow the index, so they are moved down one by one.
+  if (index > m_kept) {
+    BallMoveInfo* const frames = path.data();
+    const size_t count = path.size();
+    for (size_t from = index, to = m_kept; from < count;) frames[to++] = frames[from++];
+    path.resize(count - (index - m_kept));
+  }
   ++m_kept;
 }
 
