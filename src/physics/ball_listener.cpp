@@ -52,7 +52,10 @@ void BallListener::ShowTarget(Vec3 position, Quat rotation, bool shown) const {
   m_goTargetBall->SetActive(shown);
 }
 
-void BallListener::SyncToTargetImmediately() const { ShowTarget(Body.position, Body.rotation, Body.active); }
+void BallListener::SyncToTargetImmediately() {
+  LeaveShownPocket();
+  ShowTarget(Body.position, Body.rotation, Body.active);
+}
 
 void BallListener::ReturnToTable(Vec3 position) {
   Body.position = RequireFinite(position);
@@ -129,7 +132,7 @@ void BallListener::SimulateOnBegin() {
   m_recorder.Clear(m_arrMoveInfos);
   m_keepsWholePath = Service<ShotServices>().TestPanel() != nullptr;
   m_fLastSyncTime = 0;
-  m_shownInPocket = kOnTable;
+  LeaveShownPocket();
   FirstHitBallFirstHit = IsHitBoardAfterWhiteBallFirstHit = IsWhiteBallHitOther = false;
   m_bNeedSaveMoveInfo = m_bSyncTargetByTime = !Body.kinematic;
   CheckSaveMoveInfo(0);

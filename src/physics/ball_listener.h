@@ -35,7 +35,8 @@ class BallListener : public Object {
 
   /// The visible ball never follows the body by itself: it is posed on request, and by the replay.
   void SetTargetBall(Ref<SceneObject> renderObject);
-  void SyncToTargetImmediately() const;
+  /// Shows the ball where its body is; a pocket that it was shown in hears it leave.
+  void SyncToTargetImmediately();
 
   /// Brings the ball into play where it is, at rest and unturned.
   void OneGameRestart();
@@ -101,6 +102,9 @@ class BallListener : public Object {
   /// Tells a pocket's object of the shown ball coming into its sphere and leaving it: the ball as it came, a table of
   /// its "tag", the ID, and "layer".
   void ShowPocketTrigger(int enteredPocket, Vec3 shownAt, bool hasEnded);
+  /// Ends the shown ball's stay in a pocket's sphere, as when anything but its replay moves it.
+  void LeaveShownPocket();
+  void TellPocket(int pocket, const char* method) const;
 
   OneSimulate_HitInfo m_oneSimulate_HitInfo;
   ThinningRecorder m_recorder;    ///< Of m_arrMoveInfos.

@@ -76,7 +76,7 @@ float BallListener::SetMovingInfoByNetMsg(bool bIsIntoPocket, const EB_ObjectInf
   SetPose(posInfo);
   m_bSyncTargetByTime = !posInfo.IsOffTable() || bIsIntoPocket;
   m_fLastSyncTime = 0;
-  m_shownInPocket = kOnTable;
+  LeaveShownPocket();
   if (!m_bSyncTargetByTime) return 0;
 
   Log::Info("ball[{0}] SetMovingInfoByNetMsg [{1}][{2}]", ID, path.head.iBallID, path.head.iInfoNum);
@@ -161,16 +161,25 @@ void BallListener::SyncToTargetByTime(float time) {
 // The shot engine decided when the ball came into the pocket, and the keyframe says so on both tables. It leaves the
 // sphere by falling through it, which is no event of the shot, and so is seen in the shown pose.
 void BallListener::ShowPocketTrigger(int enteredPocket, Vec3 shownAt, bool hasEnded) {
-  const auto tell = [this](int pocket, const char* method) {
-    const Ref<SceneObject>& object = PhyManager.m_pocketListeners[pocket].m_gameObject;
-    const int layer = ID == kCueBall ? LI_WHITE_BALL : LI_COMM_BALL;
-    if (object) object->Send(method, ValueList{ValueMap{{"tag", ID}, {"layer", layer}}});
-  };
-  if (enteredPocket != kOnTable && m_shownInPocket == kOnTable) tell(m_shownInPocket = enteredPocket, "OnTriggerEnter");
+  if (enteredPocket != kOnTable && m_shownInPocket == kOnTable) {
+    TellPocket(m_shownInPocket = enteredPocket, "OnTriggerEnter");
+  }
   if (m_shownInPocket == kOnTable) return;
   if (hasEnded || !PhyManager.m_pocketListeners[m_shownInPocket].IsSensedAt(shownAt, Body.sensorRadius)) {
-    tell(std::exchange(m_shownInPocket, kOnTable), "OnTriggerExit");
+    LeaveShownPocket();
   }
+}
+
+// A replay cut short (a re-rack, a player who comes back, the next shot) leaves the pocket's sphere too, so that each
+// entry a pocket hears is followed by an exit.
+void BallListener::LeaveShownPocket() {
+  if (m_shownInPocket != kOnTable) TellPocket(std::exchange(m_shownInPocket, kOnTable), "OnTriggerExit");
+}
+
+void BallListener::TellPocket(int pocket, const char* method) const {
+  const Ref<SceneObject>& object = PhyManager.m_pocketListeners[pocket].m_gameObject;
+  const int layer = ID == kCueBall ? LI_WHITE_BALL : LI_COMM_BALL;
+  if (object) object->Send(method, ValueList{ValueMap{{"tag", ID}, {"layer", layer}}});
 }
 
 void BallListener::AddSoundOf(const BallMoveInfo& keyframe) const {

@@ -214,6 +214,39 @@ TEST_F(EightBallTest, APocketsObjectHearsTheShownBallComeIntoItsSphereAndFallThr
   EXPECT_THAT(game->messages, ElementsAre("ball_to_pocket_bottom 3", "all_balls_stop"));
 }
 
+// A replay cut short while a ball is shown in a pocket, by a re-rack (a new frame, or a player who comes back), a new
+// shot or a received one, still tells the pocket that the ball has left it, before anything else it hears.
+TEST_F(EightBallTest, APocketHearsTheBallLeaveWhenItsReplayIsCutShort) {
+  Register<PocketNoter>("PocketNoter");
+  const Vec3 center(0, 0.0575f, 0.568f);
+  const auto intoPocket = [&] {
+    ShotStream stream = StreamOf(*table, {{3,
+                                           {{0, 0, 0, center - Vec3(0, 0, 0.168f)},
+                                            {0.18f, 51, 0, center - Vec3(0, 0, 0.06f)},
+                                            {0.3f, 0, 0, center},
+                                            {0.5f, 71, 17, center - Vec3(0, 0.2f, 0)}}}});
+    stream.pottedMask = 1 << 3;
+    return stream;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> cuts{
+      {"re-rack", [&] { table->OneGameRestart(); }},
+      {"received shot", [&] { table->LoadShot(intoPocket()); }},
+      {"own shot", [&] { Strike({{0, 1}, 0.05f}); }},
+  };
+  for (const auto& [name, cut] : cuts) {
+    SCOPED_TRACE(name);
+    NewTable();
+    for (const auto& pocket : table->GetObject().At("Pockets")->Children()) pocket->Add<PocketNoter>();
+    PocketNoter::heard.clear();
+    table->LoadShot(intoPocket());
+    table->ShootOnWhiteBall(0.5f);
+    for (PocketNoter::frame = 1; PocketNoter::frame <= 5; ++PocketNoter::frame) RunFrame(0.05);
+    ASSERT_THAT(PocketNoter::heard, ElementsAre("Pocket_1 in 3 11 at 4"));
+    cut();
+    EXPECT_THAT(PocketNoter::heard, ElementsAre("Pocket_1 in 3 11 at 4", "Pocket_1 out 3 11 at 6"));
+  }
+}
+
 TEST_F(EightBallTest, DamagedStreamIsRefusedBeforeAnyBallChanges) {
   const ShotStream good = StreamOf(*table, {{0, {{0, 0, 0, {0.2f, 0.0575f, 0.2f}}}}});
   const auto withBlock = [&](const std::function<void(Bytes&)>& damage) {

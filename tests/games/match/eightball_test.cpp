@@ -123,6 +123,35 @@ TEST_F(EightBall, ALuaBehaviourOnAPocketHearsAPottedBallComeAndGoAsTheReplayShow
   expectShownComingAndGoing(watch("in 9 out 9 in 9 out 9 "));
 }
 
+TEST_F(EightBall, ALuaBehaviourOnAPocketHearsTheCueBallOfAScratchOnceOnEachTable) {
+  lua::ClassLuaGlobal::Get()->LoadClass(R"(---@class ScratchCount
+    ScratchCount = {}
+    function ScratchCount:Awake() self.heard = "" end
+    function ScratchCount:OnTriggerEnter(other) self.heard = self.heard .. "in " .. other.tag .. " " .. other.layer .. " " end
+    function ScratchCount:OnTriggerExit(other) self.heard = self.heard .. "out " .. other.tag .. " " end)");
+  const Ref<SceneObject> pocket = Flow().Physics().GetObject().At("Pockets/Pocket_1");
+  const Ref<lua::LuaBehaviour> count = pocket->Add<lua::LuaBehaviour>();
+  count->AttachLuaClass("ScratchCount");
+  const auto heard = [&] { return count->GetLuaInstance()->GetAs<std::string>("heard"); };
+
+  Arrange(0, Vec2(0, 0.3f));
+  Turn(kOwn);
+  Flow().m_3DScene->GetStick()->SetAimDir({0, 0, 1}, false, false);
+  RunFrame();
+  InsideMsgUtil::SendInsideMsg(match::GameDefine::DRAG_TO_SHOOT, 0.2f);
+  ASSERT_TRUE(RunUntil([&] { return heard() == "in 0 12 out 0 "; }));
+  RunFrames(120);
+  EXPECT_EQ(heard(), "in 0 12 out 0 ") << "the cue ball put back in hand is no second exit";
+  Bytes shot = TakeSent(MatchMessage::kHitResult);
+
+  shot[12] = kOther;
+  Say(MatchMessage::kHitServer, EB_HitServerDef{{.cTableNumExtra = kOther}, 0, /*cResetBalls=*/1});
+  SayBytes(MatchMessage::kHitResult, shot);
+  ASSERT_TRUE(RunUntil([&] { return heard() == "in 0 12 out 0 in 0 12 out 0 "; }));
+  RunFrames(120);
+  EXPECT_EQ(heard(), "in 0 12 out 0 in 0 12 out 0 ");
+}
+
 TEST_F(EightBall, TheEightIsOnOnlyWhenTheShootersGroupIsDown) {
   Turn(kOwn, 0, kOwn);
   EXPECT_THAT(Model().BallsOn(), ElementsAre(1, 2, 3, 4, 5, 6, 7));
