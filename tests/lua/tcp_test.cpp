@@ -181,5 +181,31 @@ TEST_F(LuaSockets, ClosingDuringAHostLookUpNeitherWaitsForItNorConnectsAfterIt) 
   EXPECT_FALSE(Caller(300ms)) << "the look-up's answer was used after the close";
 }
 
+// The system's look-up cannot be cut short, so an app that ends while one is under way must not wait for it.
+TEST_F(LuaSockets, TheEngineEndsWithoutWaitingForASocketsHostLookUp) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  const auto started = std::make_shared<std::atomic<bool>>(false);
+  Service<TcpLookUp>().lookUp = [released, started](const std::string&) {
+    *started = true;
+    released.wait();
+    return std::vector<std::string>{"127.0.0.1"};
+  };
+  const auto socket = Tcp::Create("slow.example", m_port, "slow");
+  socket->Open();
+  ASSERT_TRUE(WaitUntil([&] { return started->load(); }));
+
+  std::atomic<bool> ended = false, rescued = false;
+  std::thread watchdog([&] {
+    rescued = !WaitUntil([&] { return ended.load(); }, 10s);
+    release.set_value();
+  });
+  RestartEngine();  // Its Manager closes the socket as it goes.
+  ended = true;
+  watchdog.join();
+  EXPECT_FALSE(rescued) << "the engine's end waited for the look-up";
+  EXPECT_FALSE(socket->IsAvailable());
+}
+
 }  // namespace
 }  // namespace lua

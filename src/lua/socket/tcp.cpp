@@ -9,6 +9,8 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/scene/work/left_behind.h"
+
 namespace lua {
 namespace {
 
@@ -55,13 +57,17 @@ struct Tcp::Connection {
 
   void Run(std::string host, uint16_t port, bool numeric,
            std::function<std::vector<std::string>(const std::string&)> lookUp) {
+    // The look-up is left behind when the socket is closed, so that neither a close nor the app's end waits for it.
+    const std::optional<std::vector<std::string>> addresses =
+        numeric ? std::vector{host}
+                : RunUnlessGivenUp([host, lookUp] { return lookUp(host); }, [this] { return closed.load(); });
+    if (!addresses || closed) return;  // Closed during the look-up: nothing was opened.
     std::vector<tcp::endpoint> endpoints;
     asio::error_code error;
-    for (const std::string& address : numeric ? std::vector{host} : lookUp(host)) {
+    for (const std::string& address : *addresses) {
       const auto ip = asio::ip::make_address_v4(address, error);
       if (!error) endpoints.emplace_back(ip, port);
     }
-    if (closed) return;  // Closed during the look-up: nothing was opened.
     // Until Close, so that a socket whose receiving has ended still takes what the main thread posts.
     work.emplace(io.get_executor());
     if (endpoints.empty()) {

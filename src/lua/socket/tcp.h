@@ -14,8 +14,8 @@ class ISocket : public Object {
   virtual uint32_t GetTcpId() const = 0;
 };
 
-/// How sockets turn a host name into IPv4 addresses. It runs on the socket's own thread, and may block as long as it
-/// likes; an empty answer is a failed look-up. By default the system's.
+/// How sockets turn a host name into IPv4 addresses. It runs on a thread of its own, which nothing waits for once the
+/// socket is closed, and may block as long as it likes; an empty answer is a failed look-up. By default the system's.
 struct TcpLookUp {
   std::function<std::vector<std::string>(const std::string& host)> lookUp;
 };

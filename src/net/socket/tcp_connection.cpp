@@ -5,11 +5,10 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 #include <atomic>
-#include <future>
 #include <mutex>
-#include <thread>
 
 #include "engine/core/text/strings.h"
+#include "engine/scene/work/left_behind.h"
 
 namespace net {
 namespace {
@@ -40,14 +39,11 @@ std::vector<tcp::endpoint> LookUpUntil(const TcpTarget& target, uint16_t port, D
   asio::ip::make_address(target.host, notNumeric);
   if (!notNumeric) return LookUp(target, port);
 
-  std::packaged_task task([target, port] { return LookUp(target, port); });
-  auto endpoints = task.get_future();
-  std::thread(std::move(task)).detach();
-  while (endpoints.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
-    if (closed) throw SocketError(kClosedText);
-    if (std::chrono::steady_clock::now() >= deadline) throw ConnectTimeOutError();
-  }
-  return endpoints.get();
+  auto endpoints = RunUnlessGivenUp([target, port] { return LookUp(target, port); },
+                                    [&] { return closed || std::chrono::steady_clock::now() >= deadline; });
+  if (endpoints) return *std::move(endpoints);
+  if (closed) throw SocketError(kClosedText);
+  throw ConnectTimeOutError();
 }
 
 }  // namespace
