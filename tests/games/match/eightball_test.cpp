@@ -285,6 +285,36 @@ TEST_F(EightBall, AStalledLinkIsClosedBeforeTheRetry) {
   Admit();
 }
 
+using EightBallSeating = support::MatchTest;
+
+// A link whose probes go unanswered can still bring what the server sends, here the start of the game. The link is
+// given up all the same: the start would close the tip that retries, and its animation cannot run on the cleared
+// screens.
+TEST_F(EightBallSeating, WhatComesOverALinkThatHasBeenGivenUpIsDroppedUntilTheRetry) {
+  LoadScene(kEightBall);
+  Admit();
+  Introduce();
+  InsideMsgUtil::SendInsideMsg(AG_GameDefine::TEST_NET_DELAY_TOO_LONG);
+  const std::string unstable = GlobeText::GetBaseText(Tips::networkUnstable);
+  ASSERT_EQ(BoxText(), unstable);
+  EB_GameStartServerDef start;
+  std::iota(start.cBallIndex.begin(), start.cBallIndex.end(), 1);
+  Say(MatchMessage::kGameStart, start);
+  EXPECT_EQ(BoxText(), unstable);
+  EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre(HasSubstr("given up")));
+
+  RunFor(4.5);
+  Admit();
+  Introduce(GameInfoNotifyType::ReConnected);
+  EB_GameAgainLoginExtraDef snapshot;
+  snapshot.cBallIndex = start.cBallIndex;
+  snapshot.cNowShootPlayer = kOwn;
+  Say(Message::GAME_AGAIN_LOGIN_MSG, snapshot);
+  Say(MatchMessage::kHitServer,
+      EB_HitServerDef{{.cTableNumExtra = kOwn, .cWhiteBallState = 1, .cIfAfterAgainLogin = 1}});
+  EXPECT_TRUE(RunUntil([this] { return Flow().m_gameMainUI->IsShow() && Flow().Table().IsSelfNowShootPlayer(); }));
+}
+
 TEST_F(EightBall, TheBackgroundGivesUpTheLinkAndTooLongAStayEndsTheGame) {
   Turn(kOwn, 1);
   Engine::SetFocus(false);

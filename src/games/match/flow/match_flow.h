@@ -266,6 +266,7 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   bool m_bAdmitted = false;  ///< On this link.
   bool m_bSocketFirstSuccess = false;
   bool m_bRetryConnect = false;
+  bool m_bLinkGivenUp = false;  ///< From a link failure to the retry, the link's messages are dropped.
   bool m_bEnterBackGround = false;
   bool m_bEnterBackGroundDisConnect = false;         ///< The connection was given up in the background.
   std::optional<AuthenResDef> m_msgAuthenWhenBlock;  ///< Says in which other game the account is held.

@@ -13,6 +13,9 @@ void MatchFlow::CheckNetMsg(int msgType, ByteView msg) {
   BaseGameLogicMediator::CheckNetMsg(msgType, msg);
   const Stage stage = StageOf(msgType);
   if (stage == Stage::Linked) return;
+  // A link whose probes went unanswered may still bring messages, such as a game start, which would close the tip that
+  // retries.
+  if (m_bLinkGivenUp) throw FormatError("the link has been given up");
   if (!m_bAdmitted) throw FormatError("the player is not admitted on this link");
   if (stage == Stage::PrivateRoom && !GlobeData::GetInstance().IsFdGame()) throw FormatError("this is no private room");
   if ((stage == Stage::Seated || stage == Stage::Playing) && Table().MyServerTablePos == MatchTable::kNoSeat) {

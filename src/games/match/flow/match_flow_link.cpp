@@ -59,6 +59,7 @@ void MatchFlow::HandleLinkFailure() {
   if (m_bEnterBackGround) {
     if (!m_bEnterBackGroundDisConnect) TryCloseConnet_OnBackGround(false);
   } else if (m_bSocketFirstSuccess && !m_bRetryConnect) {
+    m_bLinkGivenUp = true;
     ClearAll(true);
     CMsgBox::ShareMsgBox().Show(GlobeText::GetBaseText(Tips::networkUnstable), MsgBoxType::MESSAGE_TIP_TIMER,
                                 MenuHandler(this, &MatchFlow::RetryConnect), nullptr, false, kRetrySeconds);
@@ -79,6 +80,7 @@ void MatchFlow::RetryConnect() {
 }
 
 void MatchFlow::Reconnect() {
+  m_bLinkGivenUp = false;
   ClearAll(true);
   Sender().UnLockMsg();
   ShowLoading();
