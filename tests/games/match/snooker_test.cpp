@@ -5,6 +5,8 @@
 #include "framework/state/globe_data.h"
 #include "games/match/flow/views.h"
 #include "games/snooker/logic_mediator.h"
+#include "lua/behaviours/lua_behaviour.h"
+#include "lua/classes/class_lua_global.h"
 #include "physics/snooker_physics.h"
 #include "tests/match_fixture/match_test.h"
 
@@ -129,6 +131,43 @@ TEST_F(Snooker, ASnapshotPutsBackEveryFlaggedColourWhateverWasOnBefore) {
   EXPECT_EQ(Place(0).x, 0.3f);
   Turn(kOther, 6, 2);
   EXPECT_LT(Place(0).x, 0);
+}
+
+// A Lua behaviour on a pocket hears a potted colour come and go, and hears it go too when a lost link cuts the replay
+// short while the colour is shown in the pocket.
+TEST_F(Snooker, ALuaBehaviourOnAPocketHearsEachColourItTakesLeaveAgain) {
+  lua::ClassLuaGlobal::Get()->LoadClass(R"(---@class PocketEar
+    PocketEar = {}
+    function PocketEar:Awake() self.heard = "" end
+    function PocketEar:OnTriggerEnter(other) self.heard = self.heard .. "in " .. other.tag .. " " end
+    function PocketEar:OnTriggerExit(other) self.heard = self.heard .. "out " .. other.tag .. " " end)");
+  std::vector<Ref<lua::LuaBehaviour>> ears;
+  for (const auto& pocket : Flow().Physics().GetObject().At("Pockets")->Children()) {
+    ears.push_back(pocket->Add<lua::LuaBehaviour>());
+    ears.back()->AttachLuaClass("PocketEar");
+  }
+  const auto heard = [&] {
+    std::string all;
+    for (const auto& ear : ears) all += ear->GetLuaInstance()->GetAs<std::string>("heard");
+    return all;
+  };
+
+  Pot(kPink, 1);
+  RunFrames(60);
+  EXPECT_EQ(heard(), "in 15 out 15 ");
+
+  const Vec2 toward = LineUp(kPink, 1);
+  Flow().m_3DScene->GetStick()->SetAimDir({toward.x, 0, toward.y}, false, false);
+  ASSERT_TRUE(Flow().PlayerShoot(0.17f, false));
+  ASSERT_TRUE(RunUntil([&] { return heard() == "in 15 out 15 in 15 "; }));
+  Flow().RetryConnect();
+  Admit();
+  Introduce(GameInfoNotifyType::ReConnected);
+  SNK_GameAgainLoginExtraDef snapshot;
+  std::iota(snapshot.cBallIndex.begin(), snapshot.cBallIndex.end(), 1);
+  Say(AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG, snapshot);
+  RunFrames(60);
+  EXPECT_EQ(heard(), "in 15 out 15 in 15 out 15 ");
 }
 
 TEST_F(Snooker, ALinkLostDuringAReplayLeavesNoPotBehind) {
