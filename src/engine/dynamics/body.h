@@ -54,8 +54,14 @@ struct Body {
   glm::bvec3 frozen{false};
   bool asleep = false;  ///< It costs nothing until it is hit, woken or given a velocity.
 
-  /// 1 on each axis along which it can move, else 0.
-  Vec3 Freedom() const { return kinematic ? Vec3(0) : Vec3(glm::not_(frozen)); }
+  /// 1 on each axis along which it can move, else 0. Chosen rather than converted from the flags, which costs more at
+  /// every step of every body.
+  Vec3 Freedom() const {
+    if (kinematic) return Vec3(0);
+    return {frozen.x ? 0.f : 1.f, frozen.y ? 0.f : 1.f, frozen.z ? 0.f : 1.f};
+  }
+  /// 1 on each axis along which it cannot move, else 0.
+  Vec3 Frozen() const { return {frozen.x ? 1.f : 0.f, frozen.y ? 1.f : 0.f, frozen.z ? 1.f : 0.f}; }
   float InverseInertia() const { return kinematic ? 0 : 2.5f / (mass * radius * radius); }
 
   /// An impulse through the centre.

@@ -42,7 +42,9 @@ struct World::Mover {
   int colliderImpacts = 0;  ///< In this step.
   float slowSeconds = 0;
 
-  bool IsMoving() const { return body.active && !body.kinematic && !body.asleep; }
+  bool IsMoving() const {
+    return body.active & !body.kinematic & !body.asleep;
+  }  // Without branches, as it is often asked.
 };
 
 /// The next thing to happen in a step: an impact on `other` or on `watch`, or the sensor's entry into `watch`.

@@ -262,7 +262,7 @@ void World::Touch(Mover& mover, const Collider& collider, Proximity proximity) c
   const float gap = proximity.distance - body.radius;
   mover.overlapsCollider |= gap < -kOverlapSlop;
   if (gap <= m_settings.contactOffset &&
-      glm::dot(proximity.normal, m_settings.gravity * Vec3(body.frozen)) < -0.9f * m_gravity) {
+      glm::dot(proximity.normal, m_settings.gravity * body.Frozen()) < -0.9f * m_gravity) {
     mover.support = &collider;
   }
 }
