@@ -47,11 +47,23 @@ class SweepTest : public TableTest<Physics> {
     table->m_bTestMode = true;
     this->Strike(stroke);
     const AimHitInfo aim = table->GetAimHitInfo();
+    // Each ball's pose after every step, as the recorded paths are thinned.
+    std::vector<Keyframes> steps(table->Balls().size());
+    const auto noteSteps = [&] {
+      for (const auto& ball : table->Balls()) {
+        Keyframes& path = steps[ball->ID];
+        if (path.empty() || path.back().ptPos != ball->Body.position) {
+          path.push_back({table->m_fMoveTime, kStateMoving, 0, ball->Body.position, ball->Body.rotation});
+        }
+      }
+    };
+    noteSteps();
     float energy = Energy(), correctionTime = 0;
     while (table->InMove) {
       const bool wasAfterFirstHit = table->IsAfterFirstHit();
       table->OnClick_OneStep();
       table->SimulateFrame(0);
+      noteSteps();
       const bool isCorrection = table->IsAfterFirstHit() && !wasAfterFirstHit;
       if (isCorrection) correctionTime = table->m_fMoveTime;
 
@@ -62,7 +74,10 @@ class SweepTest : public TableTest<Physics> {
       ASSERT_LE(DeepestOverlap(), inGrace ? kGraceOverlap : kTolerance) << "at " << table->m_fMoveTime;
       if (isCorrection) ExpectPromiseKept(aim);
     }
-    for (const auto& ball : table->Balls()) ExpectWithinCushions(*ball);
+    for (const auto& ball : table->Balls()) {
+      ExpectWithinCushions(*ball, ball->m_arrMoveInfos);
+      ExpectWithinCushions(*ball, steps[ball->ID]);
+    }
     if (!table->IsAfterFirstHit() && this->Ball(0).IsLive()) ExpectStoppedShort(aim);
   }
 
@@ -121,8 +136,7 @@ class SweepTest : public TableTest<Physics> {
     return 2 * table->BallRadius() - nearest;
   }
 
-  void ExpectWithinCushions(const BallListener& ball) const {
-    const Keyframes& path = ball.m_arrMoveInfos;
+  void ExpectWithinCushions(const BallListener& ball, const Keyframes& path) const {
     for (size_t i = 1; i < path.size(); ++i) {
       const Vec2 from = Flat(path[i - 1].ptPos), to = Flat(path[i].ptPos);
       if (path[i].ptPos.y != path[0].ptPos.y) {
