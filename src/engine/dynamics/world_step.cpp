@@ -123,6 +123,10 @@ void World::RefreshWatches(Mover& mover) const {
     const auto known = std::ranges::find(mover.watches, collider.get(), &Watch::collider);
     watches.push_back(known != mover.watches.end() ? *known : Watch{collider.get()});
   }
+  // A sensor in a collider that its layer no longer meets has left it.
+  for (Watch& watch : mover.watches) {
+    if (watch.sensed && !LayersMeet(mover.body.layer, watch.collider->layer)) LeaveSensed(mover, watch);
+  }
   mover.watches = std::move(watches);
   mover.watchedLayer = mover.body.layer;
   mover.watchedRevision = m_revision;

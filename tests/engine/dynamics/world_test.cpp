@@ -223,6 +223,47 @@ TEST_F(WorldTest, ATriggersListenerHearsEachSensorComeAndGo) {
   for (size_t i = 0; i < std::size(expected); ++i) EXPECT_NEAR(places[i], expected[i], 0.006f) << i;
 }
 
+TEST_F(WorldTest, ASensorInATriggerThatItsLayerNoLongerMeetsLeavesIt) {
+  struct Heard : TriggerListener {
+    void OnTriggerEnter(const Collider&, const Body& body) override { notes.emplace_back("enter", body.position.x); }
+    void OnTriggerExit(const Collider&, const Body& body) override { notes.emplace_back("exit", body.position.x); }
+    std::vector<std::pair<std::string, float>> notes;
+  };
+  const struct {
+    const char* name;
+    void (*part)(World& world, Body& ball);
+  } cases[] = {
+      {"the body's layer changes", [](World&, Body& ball) { ball.layer = 1; }},
+      {"the layers stop meeting", [](World& world, Body&) { world.SetLayersMeet(0, 2, false); }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    World world;
+    world.SetLayersMeet(1, 2, false);
+    const auto heard = std::make_shared<Heard>();
+    world.Add(Collider{"pocket", {Box({0.5f, 0, 0}, {0.2f, 1, 1})}, 2, true}).triggerListener = heard;
+    Body& ball = world.Add(Body{.position = {0.3f, kRadius, 0},
+                                .velocity = {1, 0, 0},
+                                .radius = kRadius,
+                                .sensorRadius = kRadius,
+                                .mass = 0.17f,
+                                .frozen = {false, true, false}});
+    while (ball.position.x < 0.45f) world.Step(kStep);
+    ASSERT_EQ(heard->notes.size(), 1u);
+    EXPECT_NEAR(heard->notes[0].second, 0.37f, 0.001f);
+
+    test.part(world, ball);
+    const float inside = ball.position.x;
+    world.Step(kStep);
+    // It leaves where it is, in the middle of the trigger, and is not heard again as it goes on through and out.
+    ASSERT_EQ(heard->notes.size(), 2u);
+    EXPECT_EQ(heard->notes[1], (std::pair<std::string, float>("exit", inside)));
+    for (int i = 0; i < 100; ++i) world.Step(kStep);
+    EXPECT_GT(ball.position.x, 0.9f);
+    EXPECT_EQ(heard->notes.size(), 2u);
+  }
+}
+
 TEST_F(WorldTest, MeshIsSolidOnlyFromTheSideOfItsNormals) {
   const Vec3 vertices[] = {{1, -1, -1}, {1, -1, 1}, {1, 1, 0}};
   const Vec3 normals[] = {-kRight, -kRight, -kRight};
