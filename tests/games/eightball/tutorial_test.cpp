@@ -70,8 +70,12 @@ class Tutorial : public PicturedMatch {
     for (const char* part : {"Self_Info", "Other_Info", "BasePoint", "Btn_Chat", "Btn_GameSet"}) {
       EXPECT_TRUE(Flow().m_gameMainUI->At(part)->IsActive()) << part;
     }
+    EXPECT_TRUE(Flow().m_3DScene->GetTable()->At("GamingModel")->IsActive()) << "the table that the tutorial hid";
     EXPECT_EQ(std::ranges::count_if(Flow().Physics().Balls(), [](const auto& ball) { return ball->IsDown(); }), 0);
-    Shoot({1, 0}, 0.5f);
+    // By the power bar, which asked the tutorial while it showed.
+    PullPowerBar(0.5f);
+    TakeSent(match::MatchMessage::kHitReq);
+    TakeSent(match::MatchMessage::kHitResult);
   }
 };
 
@@ -145,6 +149,14 @@ TEST_F(Tutorial, ItsSpotlightsFollowTheControlsOnAWideScreen) {
     EXPECT_NEAR(ScreenPoint(Guide()->At(part)->At("finger")).x, wanted.x, 1) << part;
     Picture(fmt::format("tutorial_{}_wide", step));
   }
+}
+
+TEST_F(Tutorial, SkippedAtItsWelcomeConnectsOnlyThenToAMatchThatCanBePlayed) {
+  Open();
+  RunFor(60);  // Two turns' time: nothing is seated while the tutorial waits.
+  EXPECT_FALSE(IsLinked());
+  Click(Guide()->At("Button_skip"));
+  ExpectAMatchToFollow();
 }
 
 TEST_F(Tutorial, MayBeSkippedInTheMiddleOfAShot) {
