@@ -105,6 +105,31 @@ TEST(Host, OpensTheLobbyWhenAMatchHandsBack) {
   EXPECT_THAT(player.Log(), Not(HasSubstr("exception: ")));
 }
 
+TEST(Host, ANewPlayersTutorialSeatsNobodyUntilSkippedAndThenTheMatchShows) {
+  const VirtualDisplay display;
+  ServerProcess server;
+  ClientProcess opponent(server.StartRecord("eightball", 2), None, {"--auto-play"});
+  ClientProcess player(server.StartRecord("eightball", 1), Window);
+  // At a point counted from the top, as xdotool counts; a bitmap's rows count from the bottom.
+  const auto shows = [](const Bitmap& screen, int x, int y, const char* color) {
+    return testing::Value(screen.At(x, screen.Height() - 1 - y), Shows(color, 12));
+  };
+  // With an empty data folder: the tutorial, with its skip button at the top right.
+  ASSERT_TRUE(player.Logs("The scene is now BLD_Scene_8Ball"));
+  ASSERT_TRUE(Eventually([&] { return shows(player.Screenshot(), 1180, 51, "#74899a"); }));
+  SaveScreenshot(player.Screenshot(), "tutorial_new_player");
+  EXPECT_THAT(server.Log(), Not(HasSubstr("Alex is authenticated")));
+
+  VirtualDisplay::Act("mousemove 1205 51 click 1");
+  ASSERT_TRUE(server.Logs("Alex sits down"));
+  // The cloth and the cue in the power bar, bright as in a match, no longer dimmed as under the tutorial.
+  EXPECT_TRUE(Eventually([&] {
+    const Bitmap screen = player.Screenshot();
+    return shows(screen, 640, 300, "#1a9460") && shows(screen, 52, 300, "#edcc94");
+  }));
+  SaveScreenshot(player.Screenshot(), "tutorial_skipped_then_match");
+}
+
 TEST(Host, PrintsTheReturnRecordOfAStartFromTheBuiltInTable) {
   const TempFolder folder;
   WriteTextFile(folder / "record.json", R"({"iUserID": 5, "iGameID": 4242})");
