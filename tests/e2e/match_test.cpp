@@ -180,10 +180,11 @@ TEST_F(Match, ASnookerPlayerKilledJustAfterAColourComesBackToTheSameTable) {
                  kLongestMatch));
   m_players[0].process->Kill();
   // Its frame shows it offline on the other table until it is back.
-  EXPECT_TRUE(m_players[1].process->Logs("The player at local seat 0 has dropped out"));
+  EXPECT_TRUE(m_players[1].process->Logs("The opponent at local seat 0 (server seat "));
+  EXPECT_THAT(m_players[1].process->Log(), HasSubstr(", user 100001) has dropped out"));
   Launch(0);
   EXPECT_GE(ExpectAgreement(), 1);
-  EXPECT_THAT(m_players[1].process->Log(), HasSubstr("The player at local seat 0 is back"));
+  EXPECT_THAT(m_players[1].process->Log(), HasSubstr(", user 100001) is back"));
   // Its first turn after coming back is in the middle of the frame, not the start of another.
   ASSERT_FALSE(m_players[0].turns.empty());
   EXPECT_GT(m_players[0].turns.begin()->first, 0);

@@ -12,6 +12,14 @@ namespace {
 constexpr float kProbeSeconds = 5;
 constexpr int kProbesUnanswered = 3;
 
+/// A local seat says only on which side of the screen a player sits; the server's seat and the user id say who it is.
+std::string WhoSits(int localSeat) {
+  const auto player = MatchTable::Instance().LocalPlayer<MatchPlayer>(localSeat);
+  if (!player) return fmt::format("The player at local seat {}", localSeat);
+  return fmt::format("The opponent at local seat {} (server seat {}, user {})", localSeat, player->ServerTablePos,
+                     player->iUserID);
+}
+
 }  // namespace
 
 void MatchCommand::HandleNetMsg(int msgType, ByteView msg, const std::string& key) {
@@ -51,13 +59,13 @@ void MatchCommand::CloseConnect() {
 
 // The server keeps the seat of a player whose link drops until the player comes back or the match is forfeit.
 void MatchCommand::OtherPlayerDisconnect(int localSeat) {
-  Log::Info("The player at local seat {} has dropped out", localSeat);
+  Log::Info("{} has dropped out", WhoSits(localSeat));
   if (const MatchController* controller = MatchController::Instance(); controller && controller->m_gameMainUI)
     controller->m_gameMainUI->SetPlayerOffline(localSeat, true);
 }
 
 void MatchCommand::OtherPlayerAgainBack(int localSeat) {
-  Log::Info("The player at local seat {} is back", localSeat);
+  Log::Info("{} is back", WhoSits(localSeat));
   if (const MatchController* controller = MatchController::Instance(); controller && controller->m_gameMainUI)
     controller->m_gameMainUI->SetPlayerOffline(localSeat, false);
 }
