@@ -24,6 +24,19 @@ float BarFill(const Bitmap& screen) {
   return static_cast<float>(gold) / kWidth;
 }
 
+/// How much of a grid over the table's cloth is lit as in a match, at 1280 x 720. The tutorial dims the cloth to a
+/// third, and the balls, the cue and its shadow cover a few points wherever they are and whoever has the turn.
+float LitCloth(const Bitmap& screen) {
+  int lit = 0, all = 0;
+  for (int x = 250; x < 1100; x += 50) {
+    for (int y = 110; y < 520; y += 40, ++all) {
+      const Pixel pixel = screen.At(x, y);
+      lit += pixel.g >= 95 && pixel.g > 3 * pixel.r && pixel.g > pixel.b + 20;
+    }
+  }
+  return static_cast<float>(lit) / all;
+}
+
 class Start : public EngineTest {
  protected:
   /// The label's bundle is large, so that half of the file is half of the download.
@@ -117,15 +130,18 @@ TEST(Host, ANewPlayersTutorialSeatsNobodyUntilSkippedAndThenTheMatchShows) {
   // With an empty data folder: the tutorial, with its skip button at the top right.
   ASSERT_TRUE(player.Logs("The scene is now BLD_Scene_8Ball"));
   ASSERT_TRUE(Eventually([&] { return shows(player.Screenshot(), 1180, 51, "#74899a"); }));
-  SaveScreenshot(player.Screenshot(), "tutorial_new_player");
+  const Bitmap tutorial = player.Screenshot();
+  SaveScreenshot(tutorial, "tutorial_new_player");
+  EXPECT_LT(LitCloth(tutorial), 0.1f);
   EXPECT_THAT(server.Log(), Not(HasSubstr("Alex is authenticated")));
 
   VirtualDisplay::Act("mousemove 1205 51 click 1");
   ASSERT_TRUE(server.Logs("Alex sits down"));
-  // The cloth and the cue in the power bar, bright as in a match, no longer dimmed as under the tutorial.
+  // The opponent, seated first, breaks. On either player's turn the cloth is lit and the stake shows above the table,
+  // where the tutorial hid it; the power bar shows only on this player's own turn.
   EXPECT_TRUE(Eventually([&] {
     const Bitmap screen = player.Screenshot();
-    return shows(screen, 640, 300, "#1a9460") && shows(screen, 52, 300, "#edcc94");
+    return LitCloth(screen) > 0.8f && shows(screen, 655, 40, "#e7a025");
   }));
   SaveScreenshot(player.Screenshot(), "tutorial_skipped_then_match");
 }
