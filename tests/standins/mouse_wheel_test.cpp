@@ -43,5 +43,17 @@ TEST_F(MouseWheel, EachNotchTurnsTheCueByTheFineAimWheelButNotWhileAButtonIsHeld
   EXPECT_EQ(CueHeading(), hidden);
 }
 
+TEST_F(MouseWheel, ANotchTurnsTheCueAsFarOnEveryScreen) {
+  for (const auto [width, height] : {std::pair(2400, 1080), {1024, 768}}) {
+    SCOPED_TRACE(height);
+    Screen::SetSize(width, height);
+    StartTurn(Game::EightBall);
+    const MouseWheelAim aim;
+    const float before = CueHeading();
+    for (int notch = 0; notch < 30; ++notch) Roll(1);
+    EXPECT_NEAR(CueHeading(), before - 30 * MouseWheelAim::kDegreesPerNotch, 1e-3f);
+  }
+}
+
 }  // namespace
 }  // namespace standins

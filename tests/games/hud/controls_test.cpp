@@ -100,6 +100,21 @@ TEST_F(Controls, TheWheelTurnsTheCueByTheSensitivity) {
   EXPECT_NEAR(StripY(1), 8 - 332, 0.01);
 }
 
+TEST_F(Controls, TheWheelTurnsTheCueByTheDragInItsOwnUnitsOnEveryScreen) {
+  // The canvas keeps 720 units of height: 1.5 pixels a unit on a 1080 screen, and 0.8 on a 768 one, which shows a
+  // band 576 pixels high.
+  const struct {
+    int width, height;
+    float degrees;
+  } cases[] = {{1280, 720, -2 * 90.f / 720}, {2400, 1080, -2 * 60.f / 1080}, {1024, 768, -2 * 112.5f / 768}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.height);
+    Screen::SetSize(each.width, each.height);
+    StartTurn(Game::EightBall);
+    EXPECT_NEAR(TurnWheelBy(90), each.degrees, 1e-3);
+  }
+}
+
 TEST_F(Controls, TheWheelTicksAtFirstThenByDistanceAndOnEachReversal) {
   StartTurn(Game::EightBall);
   const Vec2 start = ScreenPoint(Wheel());

@@ -33,7 +33,9 @@ void AimWheel::EventTrigger_OnPointerDown(const PointerEvent&) {
 void AimWheel::EventTrigger_OnDrag(const PointerEvent& event) {
   if (!m_bPointerDown) return;
   GuideAllows("wheel", "pointer_drag");
-  const float step = GetObject().ToLocal(Vec3(event.delta, 0)).y - GetObject().ToLocal(Vec3(0)).y;
+  // In the wheel's own units, which a canvas scaled to the screen makes differ from pixels.
+  const RectTransform& frame = *GetObject().Get<RectTransform>();
+  const float step = frame.ScreenToLocal(event.position).y - frame.ScreenToLocal(event.position - event.delta).y;
   Tick(step);
   if (!m_3dStick) return;
   m_3dStick->MoveByAngle(-kDegreesPerScreenHeight * m_fSensitivityFactor * step / Screen::Size().y, 0);
