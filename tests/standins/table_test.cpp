@@ -87,6 +87,14 @@ class Client {
   T Last(int type) const {
     return XConvert::ToObject<T>(m_last.at(type));
   }
+  /// The latest result, and the words that follow it when it says so.
+  template <class GameResult>
+  std::pair<match::GameResultServerDef, std::optional<match::GameResultExTipDef>> LastResult() const {
+    ByteReader reader(m_last.at(kResult));
+    const auto result = XConvert::ToObject<GameResult>(reader);
+    if (result.cIfHaveTips != 1) return {result, std::nullopt};
+    return {result, XConvert::ToObject<match::GameResultExTipDef>(reader)};
+  }
 
  private:
   /// A server that closes with the probe unread resets the connection.
@@ -378,6 +386,29 @@ TEST_F(RefereedTable, AConcessionIsAnnouncedAndExplained) {
   EXPECT_THAT(mira->Heard(), ElementsAre("40985", "40992"));
   const auto result = mira->Last<SNK_GameResultServerDef>(Game::kGameResult);
   EXPECT_EQ(std::tuple(result.cWinPos, result.cLossType, result.cEndWithFoul), std::tuple(0, 3, 1));
+}
+
+// Either game's client explains a loss of type 3 with the words that come with it, which say why the match ended.
+TEST_F(RefereedTable, StayingAwayLosesTheMatchWithWordsThatSayWhy) {
+  using games::eightball::EB_GameResultServerDef;
+  using games::snooker::SNK_GameResultServerDef;
+  for (const auto& [game, alexOnWire] : {std::pair{kEightBall, 1}, {kSnooker, 0}}) {
+    StartMatch(game);
+    HangUp(mira);
+    alex->Heard();
+    RunFrame(Table::kLongestAbsence + 1);
+    std::vector<std::string> heard;
+    ASSERT_TRUE(AwaitOutside([&] { return !(heard = alex->Heard()).empty(); }));
+    ASSERT_THAT(heard, testing::Contains("40992"));
+
+    const auto [result, tips] =
+        game == kSnooker ? alex->LastResult<SNK_GameResultServerDef>() : alex->LastResult<EB_GameResultServerDef>();
+    EXPECT_EQ(std::tuple(result.cWinPos, result.cEndWithFoul, result.cLossType), std::tuple(alexOnWire, 1, 3));
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(tips->szTipBeforGameResult, "Your opponent left the table.!@You win!");
+    EXPECT_EQ(tips->szTipOnGameResult, "Left the table");
+    HangUp(alex);
+  }
 }
 
 class PrivateTable : public RefereedTable {

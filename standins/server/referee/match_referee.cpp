@@ -166,17 +166,28 @@ void MatchReferee::Resume(int seat) {
   SendTurn(seat, turn);
 }
 
+void MatchReferee::Forfeit(int seat) {
+  match::GameResultExTipDef leaver{"You left the table.", "Left the table"};
+  match::GameResultExTipDef winner{"Your opponent left the table.!@You win!", leaver.szTipOnGameResult};
+  Tips tips;
+  tips[seat] = std::move(leaver);
+  tips[Table::Other(seat)] = std::move(winner);
+  Finish(Table::Other(seat), kLossByLeaving, tips);
+}
+
 bool MatchReferee::FinishIfWon() {
   const auto winner = CurrentFrame().winner;
   if (winner) Finish(*winner, CurrentFrame().endedOnFoul ? m_game.lossByFoul : kPlainLoss);
   return winner.has_value();
 }
 
-void MatchReferee::Finish(int winner, int lossType) {
+void MatchReferee::Finish(int winner, int lossType, const std::optional<Tips>& tips) {
   m_deadline = nullptr;
   const int64_t stake = std::clamp<int64_t>(m_table.At(Table::Other(winner)).account->coins, 0, m_table.Rules().stake);
-  match::GameResultServerDef result{
-      .cWinPos = OnWire(winner), .cEndWithFoul = lossType != kPlainLoss, .cLossType = static_cast<int8_t>(lossType)};
+  match::GameResultServerDef result{.cWinPos = OnWire(winner),
+                                    .cEndWithFoul = lossType != kPlainLoss,
+                                    .cLossType = static_cast<int8_t>(lossType),
+                                    .cIfHaveTips = tips.has_value()};
   for (int seat = 0; seat < Table::kSeats; ++seat) {
     Account& account = *m_table.At(seat).account;
     result.liShowMoneyResult[seat] = result.liMoneyResult[seat] = seat == winner ? stake : -stake;
@@ -188,7 +199,7 @@ void MatchReferee::Finish(int winner, int lossType) {
   for (int seat = 0; seat < Table::kSeats; ++seat) {
     const bool canPay = result.liNewMoney[seat] >= m_table.Rules().stake || !m_table.IsPublic();
     result.cIfLeaveTable = canPay ? match::AfterGame::kStay : match::AfterGame::kTooFewCoins;
-    SendResult(seat, result);
+    SendResult(seat, result, tips ? std::optional((*tips)[seat]) : std::nullopt);
   }
   m_table.EndMatch();
 }

@@ -16,11 +16,14 @@ class MatchReferee : public Referee {
   void Start() final;
   void Hear(int seat, int msgType, ByteView message) override;
   void Resume(int seat) final;
-  void Forfeit(int seat) final { Finish(Table::Other(seat), kPlainLoss); }
+  void Forfeit(int seat) final;
 
  protected:
-  /// Values of cLossType. The clients explain every loss but a plain one, provided that cEndWithFoul is set.
-  static constexpr int kPlainLoss = 0, kLossByTimeOuts = 4;
+  /// Values of cLossType. The clients explain every loss but a plain one, provided that cEndWithFoul is set. Both
+  /// draw a loss by leaving as a concession, with the words that the server sends.
+  static constexpr int kPlainLoss = 0, kLossByLeaving = 3, kLossByTimeOuts = 4;
+  /// The words that go with a result, by seat.
+  using Tips = match::PerSeat<match::GameResultExTipDef>;
 
   struct Game {
     int ballCount;
@@ -40,7 +43,9 @@ class MatchReferee : public Referee {
   virtual void Judge(const std::optional<ShotReport>& shot) = 0;
   virtual void SendTurn(int seat, const match::HitServerDef& turn) = 0;
   virtual void SendSnapshot(int seat, const match::GameAgainLoginExtraDef& snapshot, const Bytes& poses) = 0;
-  virtual void SendResult(int seat, const match::GameResultServerDef& result) = 0;
+  /// `tips` follow the record when there are any.
+  virtual void SendResult(int seat, const match::GameResultServerDef& result,
+                          const std::optional<match::GameResultExTipDef>& tips) = 0;
 
   /// A game's own record, starting from what both games' have.
   template <class Own, class Common>
@@ -55,7 +60,13 @@ class MatchReferee : public Referee {
   std::vector<int8_t> PlainRack() const;
   /// The balls are as racked again.
   void ForgetShots();
-  void Finish(int winner, int lossType);
+  void Finish(int winner, int lossType, const std::optional<Tips>& tips = std::nullopt);
+  template <class Own>
+  void SendResultAs(int seat, const Own& result, const std::optional<match::GameResultExTipDef>& tips) {
+    Bytes message = XConvert::ToByte(result);
+    if (tips) Append(message, XConvert::ToByte(*tips));
+    m_table.SendBytes(seat, match::MatchMessage::kGameResult, message);
+  }
   /// When the last judgement decided the frame.
   bool FinishIfWon();
   int ShotCount() const { return m_shotCount; }

@@ -71,8 +71,9 @@ class EightBallReferee final : public MatchReferee {
     SendWithPoses(m_table, seat, XConvert::ToByte(snapshot), poses);
   }
 
-  void SendResult(int seat, const match::GameResultServerDef& common) override {
-    m_table.Send(seat, Message::kGameResult, Extending<eb::EB_GameResultServerDef>(common));
+  void SendResult(int seat, const match::GameResultServerDef& common,
+                  const std::optional<match::GameResultExTipDef>& tips) override {
+    SendResultAs(seat, Extending<eb::EB_GameResultServerDef>(common), tips);
   }
 
   EightBallFrame m_frame;
@@ -142,13 +143,14 @@ class SnookerReferee final : public MatchReferee {
     SendWithPoses(m_table, seat, XConvert::ToByte(snapshot), poses);
   }
 
-  void SendResult(int seat, const match::GameResultServerDef& common) override {
+  void SendResult(int seat, const match::GameResultServerDef& common,
+                  const std::optional<match::GameResultExTipDef>& tips) override {
     auto result = Extending<snk::SNK_GameResultServerDef>(common);
     result.iGameScore = m_frame.score;
     result.cHighestComboScore = m_frame.highestBreak;
     int& record = m_table.At(seat).account->recordBreak;
     record = std::max(record, m_frame.highestBreak[seat]);
-    m_table.Send(seat, Message::kGameResult, result);
+    SendResultAs(seat, result, tips);
   }
 
   SnookerFrame m_frame;
