@@ -172,7 +172,7 @@ void MatchReferee::Forfeit(int seat) {
   Tips tips;
   tips[seat] = std::move(leaver);
   tips[Table::Other(seat)] = std::move(winner);
-  Finish(Table::Other(seat), kLossByLeaving, tips);
+  Finish(Table::Other(seat), kLossByConcession, tips);
 }
 
 bool MatchReferee::FinishIfWon() {

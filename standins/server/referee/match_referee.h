@@ -19,9 +19,9 @@ class MatchReferee : public Referee {
   void Forfeit(int seat) final;
 
  protected:
-  /// Values of cLossType. The clients explain every loss but a plain one, provided that cEndWithFoul is set. Both
-  /// draw a loss by leaving as a concession, with the words that the server sends.
-  static constexpr int kPlainLoss = 0, kLossByLeaving = 3, kLossByTimeOuts = 4;
+  /// Values of cLossType. The clients explain every loss but a plain one, provided that cEndWithFoul is set. A player
+  /// who leaves a match concedes it, and both games draw that with the words that the server sends.
+  static constexpr int kPlainLoss = 0, kLossByConcession = 3, kLossByTimeOuts = 4;
   /// The words that go with a result, by seat.
   using Tips = match::PerSeat<match::GameResultExTipDef>;
 

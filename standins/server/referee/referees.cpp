@@ -97,7 +97,7 @@ class SnookerReferee final : public MatchReferee {
 
  private:
   using Own = snk::SNK_FactoryMessage;
-  static constexpr int kLossByFoulOnBlack = 1, kLossByConcession = 3;
+  static constexpr int kLossByFoulOnBlack = 1;
 
   static int8_t Byte(int points) { return ToInt<int8_t>(points); }
   Frame& CurrentFrame() override { return m_frame; }
