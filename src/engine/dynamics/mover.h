@@ -42,9 +42,8 @@ struct World::Mover {
   int colliderImpacts = 0;  ///< In this step.
   float slowSeconds = 0;
 
-  bool IsMoving() const {
-    return body.active & !body.kinematic & !body.asleep;
-  }  // Without branches, as it is often asked.
+  /// Without branches, as it is asked of every body at every step.
+  bool IsMoving() const { return body.active & !body.kinematic & !body.asleep; }
 };
 
 /// The next thing to happen in a step: an impact on `other` or on `watch`, or the sensor's entry into `watch`.
