@@ -23,8 +23,12 @@ TEST_F(Settings, TablesSkipBadRowsAndKeepTheirOrder) {
   EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre("解析行出现错误:2", "添加Row失败"));
   EXPECT_EQ(table.Find("1").GetColumnValue("name"), " z");
   EXPECT_EQ(table.Find("2").GetColumnValue("name"), "");
-  table.Find("missing").AddColumn("name", "written to a miss");
-  EXPECT_EQ(table.Find("2").GetColumnValue("name"), "") << "a miss gives a row of its own";
+  IConfigRow& miss = table.Find("2");
+  miss.SetColumnValue("name", "written to a miss");
+  EXPECT_EQ(&table.Find(""), &miss);
+  EXPECT_EQ(&ConfigUtil::ParseTable("id\n7").Find("8"), &miss) << "every miss of every table gives the one empty row";
+  EXPECT_EQ(miss.GetId(), "");
+  EXPECT_EQ(miss.ToString(), "") << "a miss never takes a column";
 
   ConfigRow row = table.CreateRow();
   row.SetColumnValue("id", "5");

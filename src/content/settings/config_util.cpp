@@ -34,16 +34,19 @@ std::string ConfigRow::ToString() const {
   return Join(values, "\t");
 }
 
-ConfigRow& ConfigTable::Find(std::string_view id) {
+ConfigRow ConfigTable::sInvalidRow;
+
+IConfigRow& ConfigTable::Find(std::string_view id) {
   const auto found = mRows.find(id);
-  if (found != mRows.end()) return found->second;
-  m_invalidRow = ConfigRow();
-  return m_invalidRow;
+  return found == mRows.end() ? sInvalidRow : found->second;
 }
 
 void ConfigTable::ForEachRow(const std::function<void(ConfigRow&)>& action) {
   if (!action) return;
-  for (size_t i = 0; i < m_order.size(); ++i) action(Find(m_order[i]));
+  for (size_t i = 0; i < m_order.size(); ++i) {
+    const auto found = mRows.find(m_order[i]);  // The action may have removed it.
+    if (found != mRows.end()) action(found->second);
+  }
 }
 
 void ConfigTable::AddRow(ConfigRow row) {

@@ -49,17 +49,31 @@ class KeyValues {
   std::map<std::string, size_t, std::less<>> m_index;
 };
 
-class ConfigRow {
+/// What a table's reader sees of a row: it can change a value but not add a column.
+class IConfigRow {
  public:
+  virtual ~IConfigRow() = default;
+  virtual std::string ToString() const = 0;
   /// Until it is set, the first column's value.
-  const std::string& GetId();
+  virtual const std::string& GetId() = 0;
   /// Empty when there is no such column.
-  std::string GetColumnValue(std::string_view column) const;
-  void SetColumnValue(std::string_view column, std::string value);
-  void ForEachColumn(const std::function<void(const std::string& name, const std::string& value)>& action) const;
+  virtual std::string GetColumnValue(std::string_view column) const = 0;
+  /// Changes nothing when there is no such column.
+  virtual void SetColumnValue(std::string_view column, std::string value) = 0;
+  virtual void ForEachColumn(
+      const std::function<void(const std::string& name, const std::string& value)>& action) const = 0;
+};
+
+class ConfigRow : public IConfigRow {
+ public:
+  const std::string& GetId() override;
+  std::string GetColumnValue(std::string_view column) const override;
+  void SetColumnValue(std::string_view column, std::string value) override;
+  void ForEachColumn(
+      const std::function<void(const std::string& name, const std::string& value)>& action) const override;
   /// A blank name adds nothing.
   void AddColumn(std::string name, std::string value);
-  std::string ToString() const;
+  std::string ToString() const override;
 
   std::string id;
 
@@ -73,8 +87,9 @@ class ConfigRow {
 /// Rows keep the order in which they were added.
 class ConfigTable {
  public:
-  /// A row without columns when there is none: a new one each time, so that what a caller adds to it stays there.
-  ConfigRow& Find(std::string_view id);
+  /// For a blank or unknown id, the one empty row that every table gives for a miss. It has no column and no id, and
+  /// through IConfigRow nothing can give it one, so a miss reads the same to every caller.
+  IConfigRow& Find(std::string_view id);
   void ForEachRow(const std::function<void(ConfigRow&)>& action);
   /// Throws FormatError when the id is taken.
   void AddRow(ConfigRow row);
@@ -93,7 +108,7 @@ class ConfigTable {
 
   std::map<std::string, ConfigRow, std::less<>> mRows;
   std::vector<std::string> m_order;
-  ConfigRow m_invalidRow;
+  static ConfigRow sInvalidRow;
 };
 
 struct ConfigUtil {
