@@ -1,4 +1,5 @@
-// A small "Default", and a "Slot" and an attached "Extra" with catalogs of their own, as the app's packaged content.
+// A small "Default" with an attached "Extra" in the main catalog, and a "Slot" with a catalog of its own, as the app's
+// packaged content.
 #pragma once
 
 #include "content/delivery/aa_downloadable_content.h"
@@ -39,8 +40,10 @@ class PackageTest : public support::ContentTest {
       {"default/Configs/appConfigs.txt", "id\tResVersion\n1\t3"},
       {"default/Lua/bundle.json", R"({"labels": ["Lua"]})"},
       {"default/Lua/first.lua", "Default = 'packaged'"},
-      {"extra/bundle.json", R"({"package": "Extra", "labels": ["Lua"]})"},
-      {"extra/script.lua", "Extra = 'packaged'"},
+      {"extra/bundle.json", R"({"address": "Extra-Things"})"},
+      {"extra/box.json", R"({"children": [{"name": "Extra"}]})"},
+      {"extra/Lua/bundle.json", R"({"labels": ["Extra-Lua"]})"},
+      {"extra/Lua/script.lua", "Extra = 'packaged'"},
       {"slot/bundle.json", R"({"package": "Slot", "address": ""})"},
       {"slot/note.txt", "note"},
       {"slot/SceneStreamed/SlotScene.scene.json", R"({"children": [{"name": "Reels"}]})"},

@@ -30,6 +30,21 @@ TEST_F(Packages, TheRegistryRefusesBadNamesAndInitStartsAfresh) {
   EXPECT_FALSE(Files().GetDLC("Slot"));
 }
 
+TEST_F(Packages, AnAttachedPackageSetsUpFromTheMainCatalogWithNoCatalogOfItsOwn) {
+  SetUpPackages();
+  EXPECT_THAT(TakeLogged(LogLevel::Error), IsEmpty());
+  EXPECT_TRUE(Package("Extra").HasInitiated());
+  EXPECT_EQ(Lua("return Extra"), engine::Value("packaged"));
+  const auto instance = Await(Package("Extra").LoadInstanceAsync(kBox));
+  ASSERT_TRUE(instance);
+  EXPECT_TRUE(instance->Find("Extra"));
+  for (const auto& folder : {content.Packaged(), Path(DownloadableContent::GetDLCDir())}) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+      EXPECT_THAT(file.path().filename().string(), Not(HasSubstr("Extra"))) << file.path();
+    }
+  }
+}
+
 TEST_F(Packages, RequestsInOneFrameShareOneLoad) {
   SetUpPackages();
   LoadHandle started, shared;

@@ -14,7 +14,7 @@ class Updates : public PackageTest {
  protected:
   Updates() {
     content.PackInto(later / "content", {{"default/Lua/first.lua", "Default = 'updated'"},
-                                         {"extra/script.lua", "Extra = 'updated'"},
+                                         {"extra/Lua/script.lua", "Extra = 'updated'"},
                                          {"slot/Lua/script.lua", "Slot = 'updated'"}});
     Server().Serve(later / "content");
     Restart();
@@ -71,10 +71,10 @@ class PackageUpdates : public Updates, public WithParamInterface<Change> {
   const std::string name = GetParam().package;
 };
 
-INSTANTIATE_TEST_SUITE_P(Each, PackageUpdates,
-                         Values(Change{"Default", "/update/1.3.0.0/Default/catalog_Android_1.json", {"default_Lua_"}},
-                                Change{"Extra", "/update/1.3.0.0/Extra/catalog_Android_1_Extra.json", {"extra_"}},
-                                Change{"Slot", "/update/1.3.0.0/Slot/catalog_Android_1_Slot.json", {"slot_Lua_"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Each, PackageUpdates,
+    Values(Change{"Default", "/update/1.3.0.0/Default/catalog_Android_1.json", {"default_Lua_", "extra_Lua_"}},
+           Change{"Slot", "/update/1.3.0.0/Slot/catalog_Android_1_Slot.json", {"slot_Lua_"}}));
 
 TEST_P(PackageUpdates, OnlyTheChangedBundlesAreSizedAndFetchedAndTheyOutlastARestart) {
   std::vector<std::string> changed;
@@ -152,6 +152,19 @@ TEST_P(PackageUpdates, ARunEndedWhileTheBundlesComeIsFollowedByTheOldContentUnti
   Restart();
   EXPECT_EQ(Update(name).back(), 1);
   EXPECT_EQ(ScriptAfterRestart(name, nowhere.Url("/update/1.1.0.0/Default")), engine::Value("updated"));
+}
+
+TEST_F(Updates, AnAttachedPackageIsUpdatedWithTheMainCatalogAndHasNoneOfItsOwn) {
+  EXPECT_EQ(Size("Extra"), -1);
+  EXPECT_THAT(Update("Extra"), ElementsAre(-1));
+  EXPECT_THAT(TakeLogged(LogLevel::Error), Contains("下zai失败 catalog:" + cdn.substr(0, cdn.find("/update/")) +
+                                                    "/update/1.3.0.0/Extra/catalog_Android_1_Extra.json"))
+      << "its own folder and catalog name";
+  EXPECT_EQ(ScriptAfterRestart("Extra"), engine::Value("packaged"));
+
+  EXPECT_EQ(Update("Default").back(), 1);
+  servers.reset();
+  EXPECT_EQ(ScriptAfterRestart("Extra"), engine::Value("updated"));
 }
 
 TEST_F(Updates, ACatalogIsTriedTwiceAndAnUnchangedOneIsNotFetched) {

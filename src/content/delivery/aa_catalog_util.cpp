@@ -85,7 +85,7 @@ Task<bool> AACatalogUtil::EnsureLocalCatalog() {
 }
 
 Task<bool> AACatalogUtil::InitCatalogAsync() {
-  if (IsDefault()) co_return true;
+  if (IsDefault() || IsAttach()) co_return true;  // Their bundles lie in the main catalog.
   if (!co_await EnsureLocalCatalog()) co_return false;
   const std::string local = GetLocalCatalogPath();
   if (Catalogs::Find(local)) co_return true;

@@ -7,9 +7,10 @@ namespace content {
 
 /// A catalog has four copies: the packaged one; the local one, which is loaded; the remote one; and the mirror, the
 /// newest remote one seen, by which a download is sized. "Default" updates the engine's main catalog and loads no local
-/// copy. While an update awaits its bundles, the local copy before it is kept beside it ("Previous"), and a run that
-/// finds it there, after an update was cut off, puts it back. Without a content server there is never anything to
-/// update. Owned by shared_ptr.
+/// copy. An attached package lies in the main catalog too, so setting it up loads no catalog; its own catalog name and
+/// server folder serve only its update checks and updates. While an update awaits its bundles, the local copy before it
+/// is kept beside it ("Previous"), and a run that finds it there, after an update was cut off, puts it back. Without a
+/// content server there is never anything to update. Owned by shared_ptr.
 class AACatalogUtil : public Object {
  public:
   /// The bundles that do not ship with the app; empty after a failure.
@@ -32,7 +33,8 @@ class AACatalogUtil : public Object {
   std::string GetMirroredCatalogPath() const { return JoinInside(mWorkingDir / "Mirror", mCatalogName); }
   std::string GetRemoteCatalogPath() const;
 
-  /// Registers the local copy, which comes from the packaged one or else from the server if it is missing.
+  /// Registers the local copy, which comes from the packaged one or else from the server if it is missing. True at once
+  /// for "Default" and the attached packages.
   Task<bool> InitCatalogAsync();
   /// Makes the local copy the same as the remote one.
   Task<bool> UpdateCatalogAsync();
