@@ -1,3 +1,4 @@
+#include "engine/host/host.h"
 #include "engine/io/folders.h"
 #include "net/util/conf_file_reader.h"
 #include "net/util/file_tools.h"
@@ -109,13 +110,21 @@ TEST_F(Util, SpriteSheetsAreReadUpToTheFirstUnknownKey) {
   EXPECT_EQ(metadata.size, Vec2(8, 9));
 }
 
-TEST_F(Util, TheResourceFolderIsFixedByItsFirstUse) {
-  Folders::SetData(folder.Path());
+TEST_F(Util, TheResourceFolderLiesBesideThePhonesDataFolderAndIsFixedByItsFirstUse) {
+  Folders::SetData(folder.Path() / "files/");
   Tools::SetSDResFolder("res");
   EXPECT_TRUE(std::filesystem::is_directory(Tools::GetSDResPath()));
   Tools::SetSDResFolder("late");
   EXPECT_EQ(Tools::GetSDResPath(), folder.Path().string() + "/res/");
-  EXPECT_EQ(Tools::GetCacheResPath(), folder.Path().string() + "/");
+  EXPECT_EQ(Tools::GetCacheResPath(), folder.Path().string() + "/files/");
+}
+
+TEST_F(Util, OffAPhoneTheResourceFolderLiesBesideThePackagedOne) {
+  Host::Device().platform = "Linux";
+  Folders::SetData(folder.Path() / "data/files");
+  Folders::SetPackaged(folder.Path() / "app/content");
+  EXPECT_EQ(Tools::GetSDResPath(), folder.Path().string() + "/app/");
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "app"));
 }
 
 TEST_F(Util, ChildrenAreFoundByPathAndAMissingOneIsLogged) {

@@ -8,6 +8,7 @@
 #include "engine/core/text/parse.h"
 #include "engine/core/text/strings.h"
 #include "engine/core/text/unicode.h"
+#include "engine/host/host.h"
 #include "engine/io/folders.h"
 
 namespace net {
@@ -116,7 +117,13 @@ std::string Tools::GetSDResPath() {
   auto& folders = Service<WritableFolders>();
   if (folders.m_strSDResPath.empty()) {
     const std::string& name = folders.m_strSDResFolder;
-    const Path folder = (name.empty() ? Folders::Data() : JoinInside(Folders::Data(), name)) / "";
+    // Beside the folder that the system gives the app, which on a phone is the persistent one.
+    const std::string& platform = Host::Device().platform;
+    const bool phone = platform == "Android" || platform == "iOS";
+    Path own = phone ? Folders::Data() : Folders::Packaged();
+    if (!own.has_filename()) own = own.parent_path();
+    const Path base = own.parent_path();
+    const Path folder = (name.empty() ? base : JoinInside(base, name)) / "";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {

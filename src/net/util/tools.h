@@ -38,7 +38,8 @@ class Tools {
 
   /// Has no effect after the first GetSDResPath.
   static void SetSDResFolder(std::string name);
-  /// The writable resource folder, with a "/" at its end. The first call fixes it and makes it.
+  /// The writable resource folder, with a "/" at its end: the named folder beside the data folder on a phone, and
+  /// beside the packaged folder elsewhere. The first call fixes it and makes it.
   static std::string GetSDResPath();
   static void SetCacheResPath(std::string path);
   /// Unless one was set, the data folder with a "/" at its end.
