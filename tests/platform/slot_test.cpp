@@ -8,6 +8,7 @@
 #include "module/module.h"
 #include "platform/slot/command.h"
 #include "platform/slot/history.h"
+#include "platform/slot/lua_scene_loader.h"
 #include "platform/slot/touches.h"
 #include "standins/host/phone.h"
 #include "standins/server/accounts.h"
@@ -180,6 +181,34 @@ TEST_F(Slot, TheLevelStartsDespiteABrokenScriptButNotWithoutALabel) {
   EXPECT_EQ(Lua("return Loaded"), true);
   EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre(HasSubstr("载入lua代码文件时错误a.lua")));
   EXPECT_FALSE(startWith({"game_lua", "lost_lua"}, "Load Failed!"));
+}
+
+TEST_F(Slot, ALabelFinishesUnlessItHandledFewerAssetsThanItAnnounced) {
+  const support::FixtureContent content{{"app/bundle.json", R"({"builtIn": true})"}, {"app/language.lua", ""}};
+  framework::GlobeData::GetInstance().m_resourceConfig.lisCatalogLabels = {"lost_lua", "gone_lua"};
+  const auto scene =
+      Build(R"({"LuaSceneLoader": {"levelStarter": "Level"}, "children": [{"name": "Level", "active": false}]})");
+  int failed = 0;
+  ASSERT_TRUE(AwaitOutside(
+      [&] {
+        failed +=
+            std::ranges::count_if(TakeLogged(LogLevel::Info), [](auto& line) { return Contains(line, "Failed!"); });
+        return failed == 2;
+      },
+      kFrameSeconds));
+
+  // Two labels were started, and neither finished on its own.
+  const LoadedAsset notes{"notes", std::make_shared<TextAsset>("notes", "")};
+  const std::tuple<std::vector<LoadedAsset>, size_t, const char*, bool> ends[] = {
+      {{notes, notes}, 3, "iLoadedNum:2 iTotalNum:3 iFinishLabelNum:0 iLabelNum:2", false},
+      {{notes, notes}, 1, "iLoadedNum:2 iTotalNum:1 iFinishLabelNum:0 iLabelNum:2", false},
+      {{}, 0, "iLoadedNum:0 iTotalNum:0 iFinishLabelNum:1 iLabelNum:2", true}};
+  for (const auto& [assets, announced, line, started] : ends) {
+    scene->Get<LuaSceneLoader>()->FinishLabel(assets, announced);
+    EXPECT_THAT(TakeLogged(LogLevel::Info), ElementsAre(HasSubstr(line)));
+    RunFor(0.2);
+    EXPECT_EQ(scene->At("Level")->IsActive(), started) << line;
+  }
 }
 
 TEST_F(Slot, TheGameStartsFromARecordHearsTheServerAndKeepsItsHistory) {

@@ -47,15 +47,18 @@ Routine LuaSceneLoader::LoadLabel(std::string label) {
       Catalogs::LoadAll(label, typeid(Object), Owner(this), [iTotalNum](const LoadedAsset&) { ++*iTotalNum; });
   co_await load;
   if (load->Failed()) co_return Log::Info("LuaSceneLoader AssetAALoader Load Failed! {}", load->ErrorText());
+  FinishLabel(load->Results(), *iTotalNum);
+}
 
+void LuaSceneLoader::FinishLabel(const std::vector<LoadedAsset>& assets, size_t iTotalNum) {
   size_t iLoadedNum = 0;
-  for (const LoadedAsset& asset : load->Results()) {
+  for (const LoadedAsset& asset : assets) {
     ++iLoadedNum;
     Keep(asset);
   }
-  Log::Info("AssetAALoader iLoadedNum:{} iTotalNum:{} iFinishLabelNum:{} iLabelNum:{}", iLoadedNum, *iTotalNum,
+  Log::Info("AssetAALoader iLoadedNum:{} iTotalNum:{} iFinishLabelNum:{} iLabelNum:{}", iLoadedNum, iTotalNum,
             iFinishLabelNum, iLabelNum);
-  if (iLoadedNum >= *iTotalNum) ++iFinishLabelNum;
+  if (iLoadedNum >= iTotalNum) ++iFinishLabelNum;
   if (iFinishLabelNum >= iLabelNum) CallAfter(kPauseSeconds, [this] { EnableLevelStarter(); });
 }
 

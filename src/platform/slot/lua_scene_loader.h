@@ -11,6 +11,10 @@ class LuaSceneLoader : public Component {
  public:
   static void Describe(Type<LuaSceneLoader>& type);
 
+  /// The end of one label's load: `assets` as the load gives them, `iTotalNum` of which were announced one by one as
+  /// they arrived. The label counts as finished unless fewer were handled than announced.
+  void FinishLabel(const std::vector<LoadedAsset>& assets, size_t iTotalNum);
+
  private:
   void OnFirstFrame() override;
   void DelayStartLoad();
