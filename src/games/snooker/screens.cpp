@@ -25,6 +25,8 @@ void SNK_GameResult::OnCreate() {
   }
   ResultPanel::OnCreate();
   OfferButton("change", [this] { OnClick_ChangeTable(); });
+  // Snooker's tips leave the first sign, a foul on the last black, as the content has it.
+  for (const int side : {match::kOtherSide, match::kOwnSide}) Row(side).Tip().ToggleSignsFrom(LT_FOUL_ONLY_BLACK + 1);
 }
 
 void SNK_GameResult::HideExtras() {

@@ -78,6 +78,10 @@ class ResultTest : public ScreensTest {
 
   void Check(const Ending& ending) {
     SCOPED_TRACE(fmt::format("winner {}, loss type {}", ending.winner, ending.lossType));
+    const std::string loser = ending.winner == 0 ? "root/TX/tx_right/TX_tips" : "root/TX/tx_left/TX_tips";
+    // A sign that the game leaves alone keeps what it was, on or off.
+    const bool keptOn = ++m_checks % 2 == 0;
+    m_panel->At(loser + "/tips_btn_01")->SetActive(keptOn);
     ShowResult(ending.winner, ending.lossType, ending.tips);
     ASSERT_EQ(m_panel->IsShow(), ending.banner.empty());
     if (!ending.banner.empty()) {
@@ -90,10 +94,14 @@ class ResultTest : public ScreensTest {
     EXPECT_EQ(Visible(m_panel, "root/icon_victory"), ending.winner == 0);
     EXPECT_EQ(Visible(m_panel, "root/icon_lose"), ending.winner == 1);
 
-    const std::string loser = ending.winner == 0 ? "root/TX/tx_right/TX_tips" : "root/TX/tx_left/TX_tips";
     EXPECT_FALSE(Visible(m_panel, ending.winner == 0 ? "root/TX/tx_left/TX_tips" : "root/TX/tx_right/TX_tips"));
     for (int type = 1; type <= 4; ++type) {
-      EXPECT_EQ(Visible(m_panel, fmt::format("{}/tips_btn_0{}", loser, type)), type == ending.lossType);
+      const std::string sign = fmt::format("{}/tips_btn_0{}", loser, type);
+      if (type < m_firstSign) {
+        EXPECT_EQ(m_panel->At(sign)->IsActiveSelf(), keptOn);
+      } else {
+        EXPECT_EQ(Visible(m_panel, sign), type == ending.lossType) << type;
+      }
     }
     for (const auto& [wait, tip] : {std::pair{4.7, std::string()}, {0.5, ending.tip}, {3.0, ""}}) {
       RunFor(wait);
@@ -103,6 +111,8 @@ class ResultTest : public ScreensTest {
 
   Ref<ResultScreens> m_screens;
   Ref<ResultPanel> m_panel;
+  int m_firstSign = 1;  ///< Of the signs that a loss type shows or hides.
+  int m_checks = 0;
 };
 
 TEST_F(ResultTest, EightBallExplainsHowTheGameEnded) {
@@ -124,6 +134,7 @@ TEST_F(ResultTest, EightBallExplainsHowTheGameEnded) {
 
 TEST_F(ResultTest, SnookerExplainsHowTheFrameEnded) {
   Start(Game::Snooker);
+  m_firstSign = 2;
   for (const Ending& ending : std::vector<Ending>{
            {0, 3, {}, "opponent conceded", "Conceded the frame"},
            {1, 3, {}, "You conceded", "Conceded the frame"},

@@ -29,7 +29,9 @@ void LossTip::Show(int lossType, const std::string& text) {
   Hide();
   if (lossType < 1 || lossType > kLossTypes) return;
   GetObject().SetActive(true);
-  for (int type = 1; type <= kLossTypes; ++type) At(Format("tips_btn_{0:D2}", type))->SetActive(type == lossType);
+  for (int type = m_iFirstToggled; type <= kLossTypes; ++type) {
+    At(Format("tips_btn_{0:D2}", type))->SetActive(type == lossType);
+  }
   m_imgTextBg->GetObject().SetActive(false);
   m_textTip->SetText(text);
   if (text.empty()) return;

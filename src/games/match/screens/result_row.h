@@ -10,6 +10,8 @@ class LossTip : public Component {
  public:
   /// A type that has no sign hides it. With a text, the bubble opens by itself after a while.
   void Show(int lossType, const std::string& text);
+  /// The signs before this one keep whatever state they have when a type is shown. From the first, unless set.
+  void ToggleSignsFrom(int lossType) { m_iFirstToggled = lossType; }
   void Hide() { GetObject().SetActive(false); }
   /// For a few seconds, if there is a text.
   void ShowLossTip();
@@ -21,6 +23,7 @@ class LossTip : public Component {
 
   Ref<RectTransform> m_imgTextBg;
   Ref<Text> m_textTip;
+  int m_iFirstToggled = 1;
 };
 
 class ResultRow : public Component {
