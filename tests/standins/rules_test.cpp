@@ -61,31 +61,49 @@ TEST(EightBallRules, TheFirstPotTakesAGroupAndCountsThoseOfTheBreak) {
   EXPECT_EQ(std::pair(frame.shooter, frame.whiteBallState), std::pair(0, 3));
 }
 
-TEST(EightBallRules, TheEightWinsOnlyAloneAndLast) {
-  const std::tuple<BallSet, ShotReport, int> cases[] = {{Balls({1, 2, 3, 4, 5, 6, 7}), Shot(8, {8}), 0},
-                                                        {Balls({1, 2, 3, 4, 5, 6, 7}), Shot(8, {8, 0}), 1},
-                                                        {Balls({1, 2, 3, 4, 5, 6}), Shot(7, {7, 8}), 1}};
-  for (const auto& [down, shot, winner] : cases) {
+TEST(EightBallRules, TheEightWinsOnlyAloneAndLastAndTheFoulThatLosesIsNamed) {
+  const BallSet lowCleared = Balls({1, 2, 3, 4, 5, 6, 7}), oneLowLeft = Balls({1, 2, 3, 4, 5, 6});
+  const std::tuple<BallSet, ShotReport, int, Foul> cases[] = {{lowCleared, Shot(8, {8}), 0, Foul::kNone},
+                                                              {lowCleared, Shot(8, {8, 0}), 1, Foul::kCueBallPotted},
+                                                              {lowCleared, Shot(9, {8}), 1, Foul::kWrongBallFirst},
+                                                              {oneLowLeft, Shot(7, {7, 8}), 1, Foul::kEightTooEarly},
+                                                              {oneLowLeft, Shot(8, {8, 0}), 1, Foul::kEightTooEarly}};
+  for (const auto& [down, shot, winner, foul] : cases) {
     EightBallFrame frame = AfterTheBreak();
     frame.lowSeat = 0;
     frame.down = down;
     frame.Judge(shot);
     EXPECT_EQ(frame.winner, winner);
     EXPECT_EQ(frame.endedOnFoul, winner == 1);
+    EXPECT_EQ(frame.foul, foul);
   }
 }
 
+// Only a potted cue ball is in hand, in the D; after any other foul it is played from where it came to rest.
 TEST(SnookerRules, AFoulCostsTheGreatestOfFourTheBallOnAndTheBallInvolved) {
-  const std::tuple<int, ShotReport, int, int> cases[] = {
-      {0, Shot(0), 4, 3}, {0, Shot(15), 6, 3}, {0, Shot(1, {16}), 7, 3}, {1, Shot(11, {0}), 4, 2}, {5, Shot(11), 5, 3}};
-  for (const auto& [ballOn, shot, penalty, state] : cases) {
+  const std::tuple<int, ShotReport, int, int, Foul> cases[] = {{0, Shot(0), 4, 0, Foul::kNoBallHit},
+                                                               {0, Shot(15), 6, 0, Foul::kWrongBallFirst},
+                                                               {0, Shot(1, {16}), 7, 0, Foul::kWrongBallPotted},
+                                                               {1, Shot(11, {0}), 4, 2, Foul::kCueBallPotted},
+                                                               {5, Shot(11), 5, 0, Foul::kWrongBallFirst}};
+  for (const auto& [ballOn, shot, penalty, state, foul] : cases) {
     SnookerFrame frame;
     frame.ballOn = ballOn;
+    frame.whiteBallState = 0;
     frame.Judge(shot);
     EXPECT_EQ(frame.score, (std::array{0, penalty}));
     EXPECT_EQ(frame.whiteBallState, state);
+    EXPECT_EQ(frame.foul, foul);
     EXPECT_EQ(frame.comingBack, shot.potted & Balls({11, 12, 13, 14, 15, 16}));
   }
+
+  SnookerFrame frame;
+  frame.whiteBallState = 0;
+  frame.TimeOut();
+  EXPECT_EQ(std::tuple(frame.shooter, frame.whiteBallState, frame.foul, frame.score[1]),
+            std::tuple(1, 0, Foul::kTimeOut, 4));
+  frame.Judge(Shot(3, {3}));
+  EXPECT_EQ(frame.foul, Foul::kNone);
 }
 
 TEST(SnookerRules, AClearanceOfBlacksIs107) {

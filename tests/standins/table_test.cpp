@@ -309,15 +309,36 @@ TEST_F(RefereedTable, ATurnThatNobodyReportsOnIsEndedByTheServer) {
   EXPECT_EQ(std::tuple(turn.cTableNumExtra, turn.cHitState), std::tuple(2, 1));
 }
 
-/// Alex's break, which pots nothing and sends four balls to a cushion, so that Mira plays next.
-Bytes BreakThatPotsNothing() {
+/// A shot of eight-ball, seat counted from 1, that sends four balls to a cushion.
+Bytes EightBallShot(int8_t seat, int8_t firstHit, uint32_t potted = 0) {
   games::eightball::EB_HitResultInfoDef head;
-  head.cTableNumExtra = 1;
+  head.cTableNumExtra = seat;
   head.ucInfoHeadLen = static_cast<uint8_t>(XConvert::GetObjectSize<games::eightball::EB_HitResultInfoDef>());
-  head.cFirstHitIndex = 1;
+  head.cFirstHitIndex = firstHit;
+  head.uiIntoPocketInfo = potted;
+  head.uiHitBoardState = 1 << firstHit;
   head.HitBoardCount = 4;
   Bytes poses;
   for (int ball = 0; ball < games::eightball::kBallCount; ++ball)
+    Append(poses, XConvert::ToByte(physics::EB_ObjectInfo()));
+  head.uiTotalMsgLen = static_cast<uint32_t>(head.ucInfoHeadLen + poses.size());
+  Bytes shot = XConvert::ToByte(head);
+  Append(shot, poses);
+  return shot;
+}
+
+/// Alex's break, which pots nothing, so that Mira plays next.
+Bytes BreakThatPotsNothing() { return EightBallShot(1, 1); }
+
+/// A shot of snooker, seat counted from 0.
+Bytes SnookerShot(int8_t seat, int8_t firstHit, uint32_t potted = 0) {
+  match::HitResultInfoDef head;
+  head.cTableNumExtra = seat;
+  head.ucInfoHeadLen = static_cast<uint8_t>(XConvert::GetObjectSize<match::HitResultInfoDef>());
+  head.cFirstHitIndex = firstHit;
+  head.uiIntoPocketInfo = potted;
+  Bytes poses;
+  for (int ball = 0; ball < games::snooker::kBallCount; ++ball)
     Append(poses, XConvert::ToByte(physics::EB_ObjectInfo()));
   head.uiTotalMsgLen = static_cast<uint32_t>(head.ucInfoHeadLen + poses.size());
   Bytes shot = XConvert::ToByte(head);
@@ -386,6 +407,49 @@ TEST_F(RefereedTable, AConcessionIsAnnouncedAndExplained) {
   EXPECT_THAT(mira->Heard(), ElementsAre("40985", "40992"));
   const auto result = mira->Last<SNK_GameResultServerDef>(Game::kGameResult);
   EXPECT_EQ(std::tuple(result.cWinPos, result.cLossType, result.cEndWithFoul), std::tuple(0, 3, 1));
+}
+
+// Only a potted cue ball is in hand after a foul in snooker: after any other, the turn says that it follows a foul, and
+// the cue ball is played from where it lies.
+TEST_F(RefereedTable, ASnookerTurnAfterAFoulSaysSoAndLeavesTheCueBallWhereItLies) {
+  using games::snooker::SNK_HitServerDef;
+  StartMatch(kSnooker);
+  const struct {
+    int8_t shooter, firstHit;
+    uint32_t potted;
+    int8_t hitState, whiteBallState;
+  } shots[] = {{0, 11, 0, 1, 0}, {1, 1, 0, 0, 0}, {0, 1, 1, 1, 2}};
+  for (const auto& [shooter, firstHit, potted, hitState, whiteBallState] : shots) {
+    (shooter == 0 ? alex : mira)->SendBytes(Game::kHitResult, SnookerShot(shooter, firstHit, potted));
+    (shooter == 0 ? alex : mira)->Heard();
+    mira->Heard();
+    const auto turn = mira->Last<SNK_HitServerDef>(Game::kHitServer);
+    EXPECT_EQ(std::tuple(turn.cTableNumExtra, turn.cHitState, turn.cWhiteBallState),
+              std::tuple(1 - shooter, hitState, whiteBallState))
+        << "after a shot of seat " << int{shooter};
+  }
+  alex->Send(Message::GAME_LEAVE_TABLE_REQ_MSG, PlayerLeaveTableReqDef());
+  alex->Heard();
+}
+
+// Either game's client explains a loss on a foul with the words that come with the result, when there are any.
+TEST_F(RefereedTable, AFrameLostOnTheEightComesWithTheFoulThatLostIt) {
+  using games::eightball::EB_GameResultServerDef;
+  StartMatch();
+  alex->SendBytes(Game::kHitResult, BreakThatPotsNothing());
+  alex->Heard();
+  mira->Heard();
+  mira->SendBytes(Game::kHitResult, EightBallShot(2, 8, 1 << 8));
+  ASSERT_THAT(mira->Heard(), testing::Contains("40992"));
+  ASSERT_THAT(alex->Heard(), testing::Contains("40992"));
+  const auto [loss, loserTips] = mira->LastResult<EB_GameResultServerDef>();
+  const auto [win, winnerTips] = alex->LastResult<EB_GameResultServerDef>();
+  EXPECT_EQ(std::tuple(loss.cWinPos, loss.cEndWithFoul, loss.cLossType), std::tuple(1, 1, 2));
+  ASSERT_TRUE(loserTips && winnerTips);
+  EXPECT_EQ(loserTips->szTipBeforGameResult, "You potted the 8 before your group was cleared.!@The game is lost.");
+  EXPECT_EQ(winnerTips->szTipBeforGameResult, "Your opponent potted the 8 too early.!@You win!");
+  EXPECT_EQ(std::pair(loserTips->szTipOnGameResult, winnerTips->szTipOnGameResult),
+            std::pair(std::string("Potted the 8 too early"), std::string("Potted the 8 too early")));
 }
 
 // Either game's client explains a loss of type 3 with the words that come with it, which say why the match ended.

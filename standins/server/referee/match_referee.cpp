@@ -166,19 +166,27 @@ void MatchReferee::Resume(int seat) {
   SendTurn(seat, turn);
 }
 
-void MatchReferee::Forfeit(int seat) {
-  match::GameResultExTipDef leaver{"You left the table.", "Left the table"};
-  match::GameResultExTipDef winner{"Your opponent left the table.!@You win!", leaver.szTipOnGameResult};
+MatchReferee::Tips MatchReferee::TipsFor(int loser, const LossWords& words) {
   Tips tips;
-  tips[seat] = std::move(leaver);
-  tips[Table::Other(seat)] = std::move(winner);
-  Finish(Table::Other(seat), kLossByConcession, tips);
+  tips[loser] = {words.loser, words.tip};
+  tips[Table::Other(loser)] = {words.winner, words.tip};
+  return tips;
+}
+
+void MatchReferee::Forfeit(int seat) {
+  Finish(Table::Other(seat), kLossByConcession,
+         TipsFor(seat, {"You left the table.", "Your opponent left the table.!@You win!", "Left the table"}));
 }
 
 bool MatchReferee::FinishIfWon() {
   const auto winner = CurrentFrame().winner;
-  if (winner) Finish(*winner, CurrentFrame().endedOnFoul ? m_game.lossByFoul : kPlainLoss);
-  return winner.has_value();
+  if (!winner) return false;
+  if (CurrentFrame().endedOnFoul) {
+    Finish(*winner, m_game.lossByFoul, FoulTips(Table::Other(*winner)));
+  } else {
+    Finish(*winner, kPlainLoss);
+  }
+  return true;
 }
 
 void MatchReferee::Finish(int winner, int lossType, const std::optional<Tips>& tips) {

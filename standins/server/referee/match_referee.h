@@ -24,6 +24,13 @@ class MatchReferee : public Referee {
   static constexpr int kPlainLoss = 0, kLossByConcession = 3, kLossByTimeOuts = 4;
   /// The words that go with a result, by seat.
   using Tips = match::PerSeat<match::GameResultExTipDef>;
+  /// What the loser reads first, what the winner reads first, and the tip beside the loser on the result panel.
+  struct LossWords {
+    const char* loser;
+    const char* winner;
+    const char* tip;
+  };
+  static Tips TipsFor(int loser, const LossWords& words);
 
   struct Game {
     int ballCount;
@@ -46,6 +53,8 @@ class MatchReferee : public Referee {
   /// `tips` follow the record when there are any.
   virtual void SendResult(int seat, const match::GameResultServerDef& result,
                           const std::optional<match::GameResultExTipDef>& tips) = 0;
+  /// Says which foul lost the frame, when the game has words for it.
+  virtual std::optional<Tips> FoulTips(int loser) const = 0;
 
   /// A game's own record, starting from what both games' have.
   template <class Own, class Common>

@@ -76,6 +76,24 @@ class EightBallReferee final : public MatchReferee {
     SendResultAs(seat, Extending<eb::EB_GameResultServerDef>(common), tips);
   }
 
+  std::optional<Tips> FoulTips(int loser) const override {
+    switch (m_frame.foul) {
+      case Foul::kEightTooEarly:
+        return TipsFor(loser, {"You potted the 8 before your group was cleared.!@The game is lost.",
+                               "Your opponent potted the 8 too early.!@You win!", "Potted the 8 too early"});
+      case Foul::kCueBallPotted:
+        return TipsFor(
+            loser, {"The cue ball went down with the 8.!@The game is lost.",
+                    "Your opponent's cue ball went down with the 8.!@You win!", "The cue ball went down with the 8"});
+      case Foul::kWrongBallFirst:
+        return TipsFor(loser,
+                       {"You hit another ball before the 8.!@The game is lost.",
+                        "Your opponent hit another ball before the 8.!@You win!", "Hit another ball before the 8"});
+      default:
+        return std::nullopt;
+    }
+  }
+
   EightBallFrame m_frame;
 };
 
@@ -126,8 +144,10 @@ class SnookerReferee final : public MatchReferee {
     if (const auto& watcher = m_table.GetRoom().rooms.onSnookerScores) watcher(m_table, ShotCount(), m_frame.score);
   }
 
+  /// A turn after a foul says so, as the cue ball is then played from where it lies.
   void SendTurn(int seat, const match::HitServerDef& common) override {
     auto turn = Extending<snk::SNK_HitServerDef>(common);
+    turn.cHitState = m_frame.foul != Foul::kNone;
     turn.cPlayerNextBallIndex = Byte(m_frame.ballOn);
     turn.cCanSurrend = m_frame.whiteBallState != match::WhiteBallState::kBreak;
     m_table.Send(seat, Message::kHitServer, turn);
@@ -151,6 +171,24 @@ class SnookerReferee final : public MatchReferee {
     int& record = m_table.At(seat).account->recordBreak;
     record = std::max(record, m_frame.highestBreak[seat]);
     SendResultAs(seat, result, tips);
+  }
+
+  std::optional<Tips> FoulTips(int loser) const override {
+    switch (m_frame.foul) {
+      case Foul::kCueBallPotted:
+        return TipsFor(loser, {"The cue ball went down on the last black.!@The frame is lost.",
+                               "Your opponent's cue ball went down on the last black.!@You win!",
+                               "The cue ball went down on the last black"});
+      case Foul::kNoBallHit:
+        return TipsFor(loser, {"The cue ball missed the last black.!@The frame is lost.",
+                               "Your opponent missed the last black.!@You win!", "Missed the last black"});
+      case Foul::kTimeOut:
+        return TipsFor(
+            loser, {"You ran out of time on the last black.!@The frame is lost.",
+                    "Your opponent ran out of time on the last black.!@You win!", "Ran out of time on the last black"});
+      default:
+        return std::nullopt;
+    }
   }
 
   SnookerFrame m_frame;

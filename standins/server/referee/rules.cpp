@@ -57,15 +57,16 @@ void EightBallFrame::Judge(const ShotReport& shot) {
 
   const BallSet on = BallsOn();
   const BallSet potted = shot.potted & Balls(1, 15) & ~down;
-  const bool foul = shot.Scratched() || !Has(on, shot.firstHit) || (potted.none() && !shot.cushionAfterHit);
+  foul = FoulOf(shot, on, potted);
   down |= potted;
   if (potted[kEight]) {
-    endedOnFoul = foul || !on[kEight];
+    if (!on[kEight]) foul = Foul::kEightTooEarly;
+    endedOnFoul = foul != Foul::kNone;
     winner = endedOnFoul ? 1 - shooter : shooter;
     if (!endedOnFoul) Continue(1);
     return;
   }
-  if (foul) return PassTurn(State::kInHandAnywhere);
+  if (foul != Foul::kNone) return PassTurn(State::kInHandAnywhere);
 
   if (!lowSeat && potted.any()) {
     AssignGroups(shot);
@@ -75,6 +76,13 @@ void EightBallFrame::Judge(const ShotReport& shot) {
   own > 0 ? Continue(own) : PassTurn(0);
 }
 
+Foul EightBallFrame::FoulOf(const ShotReport& shot, const BallSet& on, const BallSet& potted) const {
+  if (shot.Scratched()) return Foul::kCueBallPotted;
+  if (shot.firstHit == 0) return Foul::kNoBallHit;
+  if (!Has(on, shot.firstHit)) return Foul::kWrongBallFirst;
+  return potted.none() && !shot.cushionAfterHit ? Foul::kNoCushion : Foul::kNone;
+}
+
 /// By the ball hit first when one of its kind went down, and otherwise by what went down.
 void EightBallFrame::AssignGroups(const ShotReport& shot) {
   const bool low = (shot.potted & kLow).any() && (Has(kLow, shot.firstHit) || (shot.potted & kHigh).none());
@@ -82,6 +90,7 @@ void EightBallFrame::AssignGroups(const ShotReport& shot) {
 }
 
 void EightBallFrame::JudgeBreak(const ShotReport& shot) {
+  foul = shot.Scratched() ? Foul::kCueBallPotted : Foul::kNone;
   const BallSet potted = shot.potted & Balls(1, 15);
   if (potted[kEight]) return Rerack();
   if (potted.none() && shot.ballsToCushion < kBallsToCushionOnBreak) {
@@ -101,6 +110,7 @@ void EightBallFrame::Rerack() {
 }
 
 void EightBallFrame::TimeOut() {
+  foul = Foul::kTimeOut;
   rackAgain = false;
   pottedOnBreak.reset();
   PassTurn(whiteBallState == State::kBreak ? State::kBreak : State::kInHandAnywhere);
@@ -110,24 +120,26 @@ BallSet SnookerFrame::BallsOn() const {
   return ballOn == kRedOn ? kReds : ballOn == kAnyColorOn ? kColors : Balls(ballOn + 9, ballOn + 9);
 }
 
-bool SnookerFrame::IsFoul(const ShotReport& shot) const {
-  if (shot.Scratched() || !Has(BallsOn(), shot.firstHit)) return true;
+Foul SnookerFrame::FoulOf(const ShotReport& shot) const {
+  if (shot.Scratched()) return Foul::kCueBallPotted;
+  if (shot.firstHit == 0) return Foul::kNoBallHit;
+  if (!Has(BallsOn(), shot.firstHit)) return Foul::kWrongBallFirst;
   // The colour that is hit first counts as the one nominated.
   const BallSet allowed = ballOn == kRedOn ? kReds : Balls(shot.firstHit, shot.firstHit);
-  return (shot.potted & (kReds | kColors) & ~allowed).any();
+  return (shot.potted & (kReds | kColors) & ~allowed).any() ? Foul::kWrongBallPotted : Foul::kNone;
 }
 
+// After a foul the cue ball is played from where it came to rest, unless it went down: then it is in hand in the D.
 void SnookerFrame::Judge(const ShotReport& shot) {
-  const bool foul = IsFoul(shot);
+  foul = FoulOf(shot);
   const bool onLastBlack = ballOn == kBlackOn;
   const BallSet potted = shot.potted & (kReds | kColors) & ~down;
-  comingBack = ballOn > kAnyColorOn && !foul ? BallSet() : potted & kColors;
+  comingBack = ballOn > kAnyColorOn && foul == Foul::kNone ? BallSet() : potted & kColors;
   down |= potted & ~comingBack;
   lastScorer.reset();
 
-  if (foul) {
-    Penalize(std::max(ValueOf(shot.firstHit), HighestValue(potted)),
-             shot.Scratched() ? State::kInHandRestricted : State::kInHandAnywhere);
+  if (foul != Foul::kNone) {
+    Penalize(std::max(ValueOf(shot.firstHit), HighestValue(potted)), shot.Scratched() ? State::kInHandRestricted : 0);
   } else if (potted.none()) {
     return EndVisit(0);
   } else {
@@ -139,14 +151,16 @@ void SnookerFrame::Judge(const ShotReport& shot) {
     Continue(Count(potted));
     ballOn = ballOn == kRedOn ? kAnyColorOn : FirstBallOn();
   }
-  if (onLastBlack) DecideOnBlack(foul);
+  if (onLastBlack) DecideOnBlack(foul != Foul::kNone);
 }
 
 void SnookerFrame::TimeOut() {
   lastScorer.reset();
+  foul = Foul::kNone;
   if (whiteBallState == State::kBreak) return EndVisit(State::kBreak);
+  foul = Foul::kTimeOut;
   const bool onLastBlack = ballOn == kBlackOn;
-  Penalize(0, State::kInHandAnywhere);
+  Penalize(0, 0);
   if (onLastBlack) DecideOnBlack(true);
 }
 

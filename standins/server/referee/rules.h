@@ -19,6 +19,18 @@ struct ShotReport {
   bool Scratched() const { return potted[0]; }
 };
 
+/// What made a shot or a time-out a foul.
+enum class Foul {
+  kNone,
+  kCueBallPotted,
+  kNoBallHit,
+  kWrongBallFirst,
+  kWrongBallPotted,
+  kNoCushion,
+  kEightTooEarly,
+  kTimeOut
+};
+
 /// What both games' rules keep. Seats count from 0.
 struct Frame {
   int shooter = 0;
@@ -30,6 +42,7 @@ struct Frame {
 
   std::optional<int> winner;
   bool endedOnFoul = false;
+  Foul foul = Foul::kNone;  ///< Of the last shot or time-out.
 
  protected:
   void Continue(int potted);
@@ -49,6 +62,7 @@ struct EightBallFrame : Frame {
   void JudgeBreak(const ShotReport& shot);
   void Rerack();
   BallSet BallsOn() const;
+  Foul FoulOf(const ShotReport& shot, const BallSet& on, const BallSet& potted) const;
   void AssignGroups(const ShotReport& shot);
 };
 
@@ -64,7 +78,7 @@ struct SnookerFrame : Frame {
 
  private:
   BallSet BallsOn() const;
-  bool IsFoul(const ShotReport& shot) const;
+  Foul FoulOf(const ShotReport& shot) const;
   void Penalize(int involved, int nextWhiteBallState);
   void EndVisit(int nextWhiteBallState);
   int FirstBallOn() const;
