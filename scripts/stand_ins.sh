@@ -38,7 +38,7 @@ finish() {
 
 # start_servers [OPTIONS]: on free ports. The start records are then $run/deployment/<game>_<player>.json.
 start_servers() {
-  launch server billiards-server --deployment-dir "$run/deployment" "$@"
+  launch server billiards-server --deployment-dir "$run/deployment" --data-dir "$root/build/stand-ins" "$@"
   until grep -qsx ready "$run/server.out"; do
     kill -0 "$!" 2>/dev/null || fail "The servers did not start: $(tail -n 1 "$run/server.log")"
     sleep 0.05

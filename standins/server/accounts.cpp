@@ -1,6 +1,7 @@
 #include "standins/server/accounts.h"
 
 #include "engine/core/codec/crypto.h"
+#include "engine/io/stored_map.h"
 #include "standins/server/content/avatars.h"
 #include "standins/server/game/rooms.h"
 
@@ -8,6 +9,11 @@ namespace standins {
 namespace {
 
 constexpr size_t kTokenLength = 24;
+
+/// As RandomKey makes them.
+bool IsToken(std::string_view text) {
+  return text.size() == kTokenLength && std::ranges::all_of(text, [](char c) { return std::isxdigit(c) != 0; });
+}
 
 }  // namespace
 
@@ -26,6 +32,22 @@ Accounts::Accounts(Servers& servers) : m_servers(servers) {
   for (const auto& [nickname, female] : kDemo) Create(nickname, female);
   // The lobby opens snooker after two games of eight-ball.
   for (const bool won : {true, false}) m_accounts.front().CountMatch(kEightBall, won, won ? kStakes.front() : 0);
+  if (!servers.options.dataFolder.empty()) KeepTokens(servers.options.dataFolder);
+}
+
+// Only the demo accounts come back in the next run as the same players; any other would be somebody else.
+void Accounts::KeepTokens(const std::filesystem::path& folder) {
+  StoredMap kept(folder / "tokens", FileAccess::OwnerOnly);
+  for (Account& account : m_accounts) {
+    const std::string id = std::to_string(account.id);
+    const auto token = kept.Find(id);
+    if (token && IsToken(*token)) {
+      account.token = *token;
+    } else {
+      kept.Set(id, account.token);
+    }
+  }
+  kept.Save();
 }
 
 Account& Accounts::Create(std::string nickname, bool female) {

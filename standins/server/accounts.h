@@ -1,4 +1,5 @@
-// The users that all the servers know. Nothing is stored: every run begins with the demo accounts and new tokens.
+// The users that all the servers know. Every run begins with the demo accounts, and only their tokens are kept, so that
+// a client that remembers one can still log in.
 #pragma once
 
 #include <deque>
@@ -49,6 +50,9 @@ class Accounts {
   Account* Authenticate(int id, std::string_view token);
 
  private:
+  /// Takes the demo accounts' tokens from the data folder, and keeps there those that it did not have.
+  void KeepTokens(const std::filesystem::path& folder);
+
   Servers& m_servers;
   std::deque<Account> m_accounts;
 };

@@ -51,6 +51,7 @@ void Describe(CLI::App& app, CommandLine& arguments) {
       "--force-app", [&] { arguments.offer.app = UpdateOffer::App::Forced; },
       "The same, and the old app may not go on");
   app.add_flag("--force-content", arguments.offer.forceContent, "An update of the content cannot be skipped");
+  app.add_option("--data-dir", options.dataFolder, "Where to keep the demo players' tokens from one run to the next");
   app.add_option("--deployment-dir", arguments.deploymentFolder,
                  "Where to write this run's certificate and keys, and the demo accounts' start records");
   app.add_flag("--call-opponents", arguments.callOpponents,

@@ -25,6 +25,8 @@ struct ServerOptions {
 
   /// What the packer wrote. Without it the content server has no files.
   std::filesystem::path contentFolder;
+  /// Where the demo players' tokens are kept from one run to the next. Without it each run makes new ones.
+  std::filesystem::path dataFolder;
 
   std::string signingKey = RandomKey(18);
   std::string resolverKey = RandomKey(8);

@@ -8,6 +8,7 @@
 #include "standins/server/game/sessions.h"
 #include "standins/server/referee/match_referee.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace standins {
 namespace {
@@ -201,6 +202,35 @@ TEST_F(GameTable, AWrongTokenIsRefusedAndDisturbsNobody) {
   stranger.Send(Message::AUTHEN_REQ_MSG);
   EXPECT_THAT(stranger.Heard(), ElementsAre("closed"));
   EXPECT_THAT(alex->Heard(), IsEmpty());
+}
+
+// A client may remember a demo player's token from an earlier run, and log in with it then.
+TEST(GameServer, KeepsTheDemoPlayersTokensInItsDataFolderFromOneRunToTheNext) {
+  const support::TempFolder folder;
+  const auto answer = [](Servers& servers, int user, const std::string& token) {
+    Client client(servers.game.Port());
+    client.Send(Message::AUTHEN_REQ_MSG, AuthenReqDef{.UserID = user, .UserToken = token});
+    return client.Heard().at(0);
+  };
+  const auto tokenOf = [](Servers& servers, int user) {
+    return servers.loop.Call([&] { return servers.Shared<Accounts>().Find(user)->token; });
+  };
+  std::string alexToken, miraToken;
+  {
+    Servers first({.dataFolder = folder.Path()});
+    alexToken = tokenOf(first, kAlex);
+    miraToken = tokenOf(first, kMira);
+  }
+  Servers second({.dataFolder = folder.Path()});
+  EXPECT_EQ(answer(second, kAlex, alexToken), "answer 0");
+  EXPECT_EQ(answer(second, kMira, miraToken), "answer 0");
+  EXPECT_EQ(answer(second, kAlex, miraToken), "answer 2");
+  EXPECT_EQ(std::filesystem::status(folder / "tokens").permissions() & std::filesystem::perms::group_all,
+            std::filesystem::perms::none);
+
+  Servers elsewhere;
+  EXPECT_NE(tokenOf(elsewhere, kAlex), alexToken);
+  EXPECT_EQ(answer(elsewhere, kAlex, alexToken), "answer 2");
 }
 
 TEST_F(GameTable, KeepsTheSeatOfAPlayerWhoDropsOutOfAMatch) {
