@@ -113,13 +113,11 @@ TEST_F(Socket, ARecordLeavesFramedWithItsHeaderFilled) {
   EXPECT_EQ(transport.SendMsg(RecordList(), 1), -1);
 }
 
-TEST_F(Socket, FramesByTheByteOrInOneWriteGiveTheSameMessages) {
+// Frames cut across reads are the reader's to join (above); here the link hands on whatever reads the kernel makes.
+TEST_F(Socket, FramesWrittenByTheByteOrAtOnceGiveTheSameMessages) {
   Link();
   const std::string stream = Frame(1) + Frame(2) + Frame(3);
-  for (const char byte : stream) {
-    peer.Write({&byte, 1});
-    std::this_thread::sleep_for(200us);
-  }
+  for (const char byte : stream) peer.Write({&byte, 1});
   peer.Write(stream);
   for (const int type : {1, 2, 3, 1, 2, 3}) {
     const Decompression message = NextMsg(transport);
@@ -234,18 +232,60 @@ TEST_F(Socket, OnlyAnHttp10AnswerOpensTheTunnel) {
   }
 }
 
-TEST_F(Socket, TheProxysAnswerIsReadToItsEmptyLineWhateverTheSegmentsAndWhatFollowsIsFrames) {
+TEST(ProxyAnswer, EndsAtItsEmptyLineWhereverTheReadsCutIt) {
+  const std::string head = "HTTP/1.0 200 Connection established\r\nProxy-agent: raw\r\n\r\n", rest = Frame(5);
+  const std::string answer = head + rest;
+  for (size_t cut = 0; cut <= answer.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    ProxyReply reply;
+    const bool endsInFirst = cut >= head.size();
+    EXPECT_EQ(reply.Push(AsBytes(answer).first(cut)),
+              endsInFirst ? ProxyReply::Progress::Complete : ProxyReply::Progress::Incomplete);
+    if (!endsInFirst) EXPECT_EQ(reply.Push(AsBytes(answer).subspan(cut)), ProxyReply::Progress::Complete);
+    EXPECT_EQ(AsText(reply.Head()), head);
+    EXPECT_EQ(AsText(reply.Rest()), answer.substr(head.size(), endsInFirst ? cut - head.size() : std::string::npos));
+  }
+}
+
+TEST(ProxyAnswer, IsNoAnswerWhenItsHeadOutgrowsTheLimit) {
+  const std::string start = "HTTP/1.0 200 Connection established\r\nX: ";
+  const std::string filler(ProxyReply::kLongest - start.size() - 4, 'a');
+  const std::pair<std::string, ProxyReply::Progress> cases[] = {
+      {start + filler + "\r\n\r\n", ProxyReply::Progress::Complete},
+      {start + filler + "a\r\n\r\n", ProxyReply::Progress::TooLong},
+      {start + filler + "aaaa", ProxyReply::Progress::TooLong},
+      {start + filler + "aaa", ProxyReply::Progress::Incomplete}};
+  for (const auto& [answer, expected] : cases) {
+    ProxyReply reply;
+    EXPECT_EQ(reply.Push(AsBytes(answer)), expected) << answer.size();
+  }
+}
+
+TEST_F(Socket, TheProxysAnswerIsReadToItsEmptyLineAndWhatFollowsIsFrames) {
   transport.SetProxyServerInfo({{kLoopback, 0, peer.Port()}}, "10.0.0.1", 9);
   EXPECT_TRUE(transport.Connect(kLoopback, 70000));
   EXPECT_THAT(TakeLogged(LogLevel::Warning), Contains("SocketDispatcher Connect()70000 is no port"));
   EXPECT_EQ(peer.AcceptRequest(), "CONNECT 10.0.0.1:9 HTTP/1.1\r\n\r\n");
   peer.Write("HTTP/1.0 200 Connection established\r\n");
-  std::this_thread::sleep_for(50ms);  // So that the rest of the head comes in a read of its own.
   peer.Write("Proxy-agent: raw\r\n\r\n" + Frame(5));
   EXPECT_THAT(NextStatus(transport), StartsWith("socketProxy "));
   EXPECT_EQ(NextStatus(transport), "socketLinkSuccess " + At(peer) + ",Proxy Mode=True");
   EXPECT_EQ(NextMsg(transport).iMsgType, 5);
   EXPECT_TRUE(transport.IsConnect());
+}
+
+// Even one that begins with the line of a success.
+TEST_F(Socket, AProxysAnswerWithNoEndIsAFailureThatSaysSo) {
+  transport.SetProxyServerInfo({{kLoopback, 0, peer.Port()}}, "10.0.0.1", 9);
+  EXPECT_TRUE(transport.Connect(kLoopback, 70000));
+  EXPECT_EQ(peer.AcceptRequest(), "CONNECT 10.0.0.1:9 HTTP/1.1\r\n\r\n");
+  peer.Write("HTTP/1.0 200 Connection established\r\nX: " + std::string(ProxyReply::kLongest, 'a'));
+  EXPECT_THAT(NextStatus(transport), StartsWith("socketProxy "));
+  EXPECT_EQ(NextStatus(transport),
+            "socketNotLink SocketDispatcher Proxy connect fail," + At(peer) + ",intranetIp 10.0.0.1:9");
+  EXPECT_THAT(TakeLogged(LogLevel::Error),
+              Contains("SocketDispatcher the proxy's answer has not ended in 16384 bytes"));
+  EXPECT_FALSE(transport.GetSocketStatus());
 }
 
 // A proxy that refuses the tunnel and then resets the link: after the refusal nothing reads the link any more, so the

@@ -36,4 +36,22 @@ class HttpProxy : public IProxy {
   bool m_bSuccess = false;
 };
 
+/// Gathers a proxy's answer, which may come in any number of reads, to the empty line that ends its head.
+class ProxyReply {
+ public:
+  /// A proxy's answer that has not ended by then is no answer.
+  static constexpr size_t kLongest = 16384;
+  enum class Progress { Incomplete, Complete, TooLong };
+
+  /// Once it is Complete, Head has the head with its empty line and Rest what came after it, until Clear.
+  Progress Push(ByteView received);
+  ByteView Head() const { return ByteView(m_reply).first(m_headSize); }
+  ByteView Rest() const { return ByteView(m_reply).subspan(m_headSize); }
+  void Clear();
+
+ private:
+  Bytes m_reply;
+  size_t m_headSize = 0;
+};
+
 }  // namespace net

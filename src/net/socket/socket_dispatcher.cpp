@@ -7,9 +7,6 @@ namespace net {
 namespace {
 
 constexpr size_t kReceiveBufferSize = 4096;
-/// A proxy's answer that has not ended by then is no answer.
-constexpr size_t kLongestProxyReply = 16384;
-constexpr std::string_view kEndOfHead = "\r\n\r\n";
 
 struct SocketHook {
   AddressHook hook;
@@ -53,7 +50,7 @@ std::optional<SocketDispatcher2::ConnectFailure> SocketDispatcher2::OpenLink() {
   }
   if (!m_bProxy) m_queSocketExp.Push({kSocketLinkSuccess, Address() + ",Proxy Mode=False"});
   m_socket = std::move(socket);
-  m_proxyReply.clear();
+  m_proxyReply.Clear();
   m_data->Reset();
   m_bConnect = true;
   m_bAlreadyClose = false;
@@ -193,14 +190,20 @@ bool SocketDispatcher2::ReceiveCallBack(ByteView received) {
     return false;
   }
   if (m_bProxy && m_proxy->GetConnectStatus() == TunnelStatus::NotEstablished) {
-    Append(m_proxyReply, received);
-    const size_t end = AsText(m_proxyReply).find(kEndOfHead);
-    if (end == std::string_view::npos && m_proxyReply.size() <= kLongestProxyReply) return true;
-    const size_t headSize = std::min(end + kEndOfHead.size(), m_proxyReply.size());
-    if (!TakeProxyReply(ByteView(m_proxyReply).first(headSize))) return false;
+    switch (m_proxyReply.Push(received)) {
+      case ProxyReply::Progress::Incomplete:
+        return true;
+      case ProxyReply::Progress::TooLong:
+        Log::Error("SocketDispatcher the proxy's answer has not ended in {} bytes", ProxyReply::kLongest);
+        m_queSocketExp.Push({kSocketNotLink, SocketDetailInfo{"SocketDispatcher Proxy connect fail," + Route()}});
+        return false;
+      case ProxyReply::Progress::Complete:
+        break;
+    }
+    if (!TakeProxyReply(m_proxyReply.Head())) return false;
     // What the server sent through the fresh tunnel in the same segment is its first frame.
-    const Bytes rest(m_proxyReply.begin() + static_cast<ptrdiff_t>(headSize), m_proxyReply.end());
-    m_proxyReply.clear();
+    const Bytes rest = ToBytes(m_proxyReply.Rest());
+    m_proxyReply.Clear();
     return rest.empty() || ReadFrames(rest);
   }
   return ReadFrames(received);

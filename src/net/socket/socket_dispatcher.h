@@ -85,7 +85,7 @@ class SocketDispatcher2 : public QueuedDispatcher {
   std::atomic<bool> m_bConnect = false;
   std::atomic<bool> m_bAlreadyClose = false;
   std::thread m_reader;
-  Bytes m_proxyReply;  ///< The reader's: the proxy's answer so far.
+  ProxyReply m_proxyReply;  ///< The reader's.
 
   // The main thread changes these only while there is no reader.
   std::unique_ptr<TcpConnection> m_socket;
