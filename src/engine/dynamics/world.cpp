@@ -37,6 +37,10 @@ void World::Remove(const Collider& collider) {
     mover->farClearUntil = mover->nearUntil = -std::numeric_limits<double>::infinity();
     if (mover->support == &collider) mover->support = nullptr;
   }
+  // A collider made later may take its place in memory, and must not seem to have been touched.
+  for (std::vector<Pair>* pairs : {&m_touching, &m_touchingBefore}) {
+    std::erase_if(*pairs, [&](const Pair& pair) { return pair.second == &collider; });
+  }
   std::erase_if(m_colliders, [&](const auto& held) { return held.get() == &collider; });
 }
 

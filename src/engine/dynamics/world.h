@@ -21,7 +21,9 @@ struct Contact {
 };
 
 /// Called from inside a step, with every body where it is at that instant. It may change bodies, but may not step the
-/// world, nor add or remove anything.
+/// world, nor add or remove anything. Events are not gathered for after the step because what a listener changes, such
+/// as the layer of a body that has entered a hole, must hold for the rest of that step. The world's owner keeps the
+/// listener alive for as long as the world.
 class WorldListener {
  public:
   virtual ~WorldListener() = default;

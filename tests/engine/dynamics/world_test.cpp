@@ -175,6 +175,23 @@ TEST_F(WorldTest, SwitchesAndLayersDecideWhatABallMeets) {
   EXPECT_EQ(speedAfterPassing(), 1);
 }
 
+// Touches that press report only the first of them. A collider that takes the place, and usually the memory, of one
+// just removed has not been touched yet.
+TEST_F(WorldTest, AColliderInThePlaceOfARemovedOneReportsItsFirstPressingTouch) {
+  Body& ball = AddBall(0.5f - kRadius - 1e-5f, 0);
+  const auto press = [&] {
+    ball.velocity = {0.005f, 0, 0};
+    world.Step(kStep);
+    return impacts.size();
+  };
+  const Collider& wall = AddWall(0.5f);
+  EXPECT_EQ(press(), 1u);
+  EXPECT_EQ(press(), 1u);
+  world.Remove(wall);
+  AddWall(0.5f);
+  EXPECT_EQ(press(), 2u);
+}
+
 TEST_F(WorldTest, SensorReportsEachEntryOnceAndItsHandlerActsWithinTheStep) {
   world.Add(Collider{"post", {Capsule{{0.5f, -1, 0}, {0.5f, 1, 0}, 0.001f}}, 0, true});
   AddWall(1);
