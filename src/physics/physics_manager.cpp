@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/core/random.h"
+#include "engine/core/text/format.h"
 #include "physics/table/board_unit_shape.h"
 
 namespace physics {
@@ -13,6 +14,8 @@ constexpr float kSensorMargin = 0.0015f;
 /// Just over the gaps in the eight-ball rack, so that a hard break opens all of it.
 constexpr float kPackGap = 0.0035f;
 constexpr float kClothThickness = 0.01f;
+/// The world's bodies are apart from the scene's transforms: the engine alone moves the balls' pictures to them.
+constexpr bool kAutoSyncTransforms = false;
 
 /// Impacts at the same instant go in the order of the bodies, so no ball should always be first.
 std::vector<int> ShuffledIds(int count) {
@@ -36,6 +39,9 @@ PhysicsManager::PhysicsManager(const TableDescription& table)
 }
 
 void PhysicsManager::OnCreate() {
+  m_drawLineTest = &GetObject();
+  Service<ShotServices>().Trace(m_drawLineTest);
+  Log::Info("autoSyncTransforms {}", ToText(kAutoSyncTransforms));
   m_fBallTargetRadius = m_fBallRadius + kSensorMargin;
   m_tfmPermittedSpace.position.y += m_fTableHorizontalPosY;
 }

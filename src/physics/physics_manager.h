@@ -139,7 +139,8 @@ class PhysicsManager : public Component, public TableSettings, private WorldList
   void ForceMoveBall(int id, Vec3 position, bool step);
   void Settle();
 
-  float m_fBallTargetRadius = 0;  ///< A ball's sensor, and half the spacing of the eight-ball rack.
+  float m_fBallTargetRadius = 0;    ///< A ball's sensor, and half the spacing of the eight-ball rack.
+  Ref<SceneObject> m_drawLineTest;  ///< The engine's own object, which holds its debug line.
 
  private:
   friend class BallListener;

@@ -5,6 +5,7 @@
 namespace physics {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -144,10 +145,16 @@ TEST_F(EightBallTest, TestPanelGetsStatisticsAndTraces) {
 
 TEST_F(EightBallTest, EachGameHasOneEngineWhichASceneCanTune) {
   RegisterPhysicsTypes();
+  std::vector<std::string> traced;
+  Service<ShotServices>().DrawTrace = [&](SceneObject& holder, auto, auto) { traced.push_back(holder.Name()); };
+  TakeLogged(LogLevel::Info);
   const auto second = SceneObject::Create("Second")->Add<EightBallPhysics>();
   const auto snooker = Build(R"({"Snooker.PhysicsManager": {"m_fBallMass": 0.14}})");
   RunFrame();
   EXPECT_FALSE(second);
+  // Only the engine that stays gets its own debug line, and says how it keeps its bodies and the scene apart.
+  EXPECT_THAT(traced, ElementsAre(snooker->Name()));
+  EXPECT_THAT(TakeLogged(LogLevel::Info), Contains("autoSyncTransforms False").Times(1));
   EXPECT_EQ(EightBallPhysics::Instance(), table);
   EXPECT_EQ(SnookerPhysics::Instance()->GetBallByID(0), nullptr);
   SnookerPhysics::Instance()->InitMediator();
