@@ -8,6 +8,9 @@
 
 namespace content {
 
+// The registry is the delivery's, which serves packages from the catalogs; the packages themselves know only the base.
+FileSystem& FileSystem::Get() { return Service<AAFileSystem>(); }
+
 Task<> AAFileSystem::InitAsset() {
   const auto map = std::make_shared<StreamingAssetFileMap>(FileMap::GetFileMapName());
   co_await map->Init();

@@ -1,6 +1,5 @@
 #include "content/packages/file_system.h"
 
-#include "content/delivery/aa_file_system.h"
 #include "content/settings/app_settings.h"
 #include "engine/core/text/strings.h"
 #include "engine/io/folders.h"
@@ -13,8 +12,6 @@ Task<> SetUp(FileSystem::Package package) {
 }
 
 }  // namespace
-
-FileSystem& FileSystem::Get() { return Service<AAFileSystem>(); }
 
 std::string FileSystem::GetStreamingPath() { return Folders::PackagedAddress(); }
 

@@ -10,7 +10,7 @@ class FileSystem : public Object {
  public:
   using Package = std::shared_ptr<DownloadableContent>;
 
-  /// An AAFileSystem, made on first use.
+  /// An AAFileSystem, made on first use; the delivery defines it.
   static FileSystem& Get();
   /// The packaged folder as an address inside the installed app.
   static std::string GetStreamingPath();
