@@ -84,5 +84,26 @@ TEST_F(ScriptedWeb, WhatCannotBeStoredSaysSo) {
   EXPECT_THAT(lines, Not(Contains(testing::HasSubstr("not the secret"))));
 }
 
+TEST_F(ScriptedWeb, ARefusalWithoutAMessageIsToldByItsCode) {
+  // As some stores answer: a code, and an empty message or no body at all.
+  m_servers.web.Route("/terse/", [](const standins::HttpRequest& request) {
+    if (request.path.ends_with("/bare")) return standins::HttpReply{"", 500};
+    return standins::HttpReply{"<Error><Code>SignatureDoesNotMatch</Code><Message></Message></Error>", 403,
+                               "application/xml"};
+  });
+  Deployment::Set(settings::kStoreBucket, "terse");
+  Deployment::Set(settings::kStorePublicUrl, m_servers.web.Url("/terse"));
+  RunScript(R"lua(
+    local store = UploadSystem.Get()
+    assert(not store:UploadFileSync("coded", picture).result)
+    assert(not wait(store:UploadFileAsync("coded", picture)).result)
+    assert(not wait(store:UploadFileAsync("bare", picture)).result)
+    local deleted, why = pcall(store.DeleteRemoteFile, store, site .. "/terse/coded")
+    assert(not deleted and why:find("SignatureDoesNotMatch (HTTP status 403)", 1, true), why))lua");
+  EXPECT_THAT(TakeLogged(LogLevel::Info),
+              testing::IsSupersetOf({"Put object failed, SignatureDoesNotMatch (HTTP status 403)",
+                                     "SignatureDoesNotMatch (HTTP status 403)", "HTTP status 500"}));
+}
+
 }  // namespace
 }  // namespace platform

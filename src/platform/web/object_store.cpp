@@ -46,9 +46,14 @@ void ObjectStoreClient::Check(const WebResponse& response) {
   if (response.outcome == WebOutcome::NetworkError) throw Error(response.error);
   if (response.status / 100 == 2) return;
   const std::string xml = response.Text();
-  const std::string message = Element(xml, "Message");
-  throw StoreError(Element(xml, "Code"), message.empty() ? fmt::format("HTTP status {}", response.status) : message,
-                   Element(xml, "RequestId"), Element(xml, "HostId"));
+  const std::string code = Element(xml, "Code");
+  std::string message = Element(xml, "Message");
+  // Some stores send the code alone, and it is what says why.
+  if (message.empty()) {
+    message = code.empty() ? fmt::format("HTTP status {}", response.status)
+                           : fmt::format("{} (HTTP status {})", code, response.status);
+  }
+  throw StoreError(code, message, Element(xml, "RequestId"), Element(xml, "HostId"));
 }
 
 }  // namespace platform
