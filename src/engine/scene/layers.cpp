@@ -9,14 +9,25 @@
 namespace engine {
 namespace {
 
-struct LayerNames {
-  LayerNames() {
-    names[Layers::kDefault] = "Default";
-    names[Layers::kUi] = "UI";
-  }
+using Names = std::array<std::string, Layers::kCount>;
 
-  std::array<std::string, Layers::kCount> names;
+Names& BuiltInNames() {
+  static Names names = [] {
+    Names builtIn;
+    builtIn[Layers::kDefault] = "Default";
+    builtIn[Layers::kUi] = "UI";
+    return builtIn;
+  }();
+  return names;
+}
+
+struct LayerNames {
+  Names names = BuiltInNames();
 };
+
+void CheckLayer(int layer) {
+  if (layer < 0 || layer >= Layers::kCount) throw Error("there is no layer {}", layer);
+}
 
 }  // namespace
 
@@ -32,10 +43,17 @@ std::string Layers::LayerToName(int layer) {
 }
 
 void Layers::SetName(int layer, std::string name) {
-  if (layer < 0 || layer >= kCount) throw Error("there is no layer {}", layer);
+  CheckLayer(layer);
   auto& names = Service<LayerNames>().names;
   if (!name.empty()) std::ranges::replace(names, name, std::string());
   names[layer] = std::move(name);
+}
+
+void Layers::AddBuiltInName(int layer, std::string name) {
+  CheckLayer(layer);
+  if (!name.empty()) std::ranges::replace(BuiltInNames(), name, std::string());
+  BuiltInNames()[layer] = name;
+  if (FindService<LayerNames>()) SetName(layer, std::move(name));
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class Layers {
   /// Names a layer, taking the name from any layer that had it; an empty name clears it. "Default" and "UI" are there
   /// from the start.
   static void SetName(int layer, std::string name);
+  /// A name that is there from the start, as "Default" and "UI" are. Lasts for the process; call it from the folder's
+  /// Register...Types.
+  static void AddBuiltInName(int layer, std::string name);
 };
 
 }  // namespace engine
