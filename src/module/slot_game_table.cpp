@@ -47,7 +47,7 @@ std::optional<std::string> LoadScriptFromCatalog(const std::string& name) {
 }
 
 std::optional<std::string> LoadScriptFromDataFolder(const std::string& name) {
-  const Path folder = Folders::Data() / "Game_Logic/Slots/ResourceAsset/Lua/Config";
+  const Path folder = Folders::Packaged() / "Game_Logic/Slots/ResourceAsset/Lua/Config";
   const Path file = JoinInside(folder, name + ".lua.txt");
   return FileExists(file) ? std::optional(ReadTextFile(file)) : std::nullopt;
 }

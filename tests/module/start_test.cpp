@@ -170,10 +170,13 @@ TEST_F(StartTest, TheSlotTableIsNeverTakenAsCompiledCode) {
               testing::ThrowsMessage<Error>(HasSubstr("attempt to load a binary chunk")));
 }
 
-TEST_F(StartTest, TheDataFolderLoaderReadsTheAppsDataFolder) {
-  const Path config = Folders::Data() / "Game_Logic/Slots/ResourceAsset/Lua/Config";
-  WriteTextFile(config / "LuaSingle/SlotGameConfig.lua.txt", "return 1");
+TEST_F(StartTest, TheDataFolderLoaderReadsThePackagedFolderAndNotThePersistentOne) {
+  Folders::SetPackaged(Folders::Data() / "app");
+  const Path config = "Game_Logic/Slots/ResourceAsset/Lua/Config";
+  WriteTextFile(Folders::Packaged() / config / "LuaSingle/SlotGameConfig.lua.txt", "return 1");
+  WriteTextFile(Folders::Data() / config / "LuaSingle/Stored.lua.txt", "return 2");
   EXPECT_EQ(module::LoadScriptFromDataFolder("LuaSingle/SlotGameConfig"), "return 1");
+  EXPECT_FALSE(module::LoadScriptFromDataFolder("LuaSingle/Stored"));
   EXPECT_FALSE(module::LoadScriptFromDataFolder("LuaSingle/Absent"));
 }
 
