@@ -2,6 +2,7 @@
 #include "engine/canvas/masks.h"
 #include "engine/render/world/shapes.h"
 #include "games/eightball/game_animations.h"
+#include "games/shared/panels/msg_box.h"
 #include "games/snooker/game_animations.h"
 #include "tests/drawing/drawing_test.h"
 #include "tests/games/hud/hud_test.h"
@@ -231,8 +232,36 @@ TEST_F(HudPicture, TheBallInHandLeavesTheBallsRoundItInSight) {
   }
 }
 
-// A tip and the badge of a run show while the player aims at the next shot, so neither may lie over the cloth.
-TEST_F(HudPicture, TheTipAndTheBadgeOfARunLieOffTheCloth) {
+/// What a banner changed, from two pictures of the same scene.
+struct Changes {
+  const Bitmap& shown;
+  const Bitmap& clear;
+
+  int In(const Rect& area) const {
+    int changed = 0;
+    for (int y = std::max(0, CeilToInt(area.y)); y < std::min(shown.Height(), FloorToInt(area.Max().y)); ++y) {
+      for (int x = std::max(0, CeilToInt(area.x)); x < std::min(shown.Width(), FloorToInt(area.Max().x)); ++x)
+        changed += shown.At(x, y) != clear.At(x, y);
+    }
+    return changed;
+  }
+  /// Within a circle on the screen.
+  int Round(Vec2 center, float radius) const {
+    int changed = 0;
+    for (int y = CeilToInt(center.y - radius); y < FloorToInt(center.y + radius); ++y) {
+      for (int x = CeilToInt(center.x - radius); x < FloorToInt(center.x + radius); ++x) {
+        const bool inside = glm::distance(Vec2(x + 0.5f, y + 0.5f), center) < radius;
+        if (inside && x >= 0 && y >= 0 && x < shown.Width() && y < shown.Height())
+          changed += shown.At(x, y) != clear.At(x, y);
+      }
+    }
+    return changed;
+  }
+};
+
+// Who breaks shows over a racked table, and a tip and the badge of a run or a break show while the player aims at the
+// next shot. None may hide a ball, a pocket or the score.
+TEST_F(HudPicture, TheBannersHideNoBallNoPocketAndNoScore) {
   for (const Game game : {Game::EightBall, Game::Snooker}) {
     SCOPED_TRACE(NameOf(game));
     StartTurn(game);
@@ -241,17 +270,13 @@ TEST_F(HudPicture, TheTipAndTheBadgeOfARunLieOffTheCloth) {
                                                ? Ref<GameAnimations>(layer->Add<snooker::SNK_GameAniLayer>())
                                                : Ref<GameAnimations>(layer->Add<eightball::EB_GameAniLayer>());
     RunFrames(1);
-    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2400, 1080}}) {
-      SCOPED_TRACE(size.x);
-      Screen::SetSize(size.x, size.y);
-      const float usage = size.x * 720.f / 1280 / size.y;
-      rig->AdaptScreen(usage < 1 ? ScreenAdaptType::WidthTooSmall : ScreenAdaptType::Default, usage);
-      animations->ShowAniTip("Time's up (1/3)!@Run out of time 3 times and you lose", 2);
-      if (game == Game::Snooker) {
-        layer->Get<snooker::SNK_GameAniLayer>()->ShowAniScore(12);
-      } else {
-        layer->Get<eightball::EB_GameAniLayer>()->ShowAniCombo(6);
-      }
+    const auto onScreen = [&](Vec2 place) {
+      return Vec2(rig->GetCurrentCamera()->WorldToScreen(physics::AtHeight(place, shots->BallHeight())));
+    };
+    const auto screenLength = [&](Vec2 place, float length) {
+      return glm::distance(onScreen(place), onScreen(place + Vec2(length, 0)));
+    };
+    const auto capture = [&](const std::string& name) {
       RunFor(1);
       // They fly off and fade.
       for (const Ref<Graphic>& graphic : layer->GetAllInChildren<Graphic>(false)) {
@@ -259,20 +284,66 @@ TEST_F(HudPicture, TheTipAndTheBadgeOfARunLieOffTheCloth) {
       }
       RunFrames(1);
       const Bitmap shown = Graphics::Capture();
-      support::SaveScreenshot(shown, fmt::format("hud_banners_{}_{}", NameOf(game), size.x));
-      animations->ClearAllAni();
+      if (!name.empty()) support::SaveScreenshot(shown, name);
+      return shown;
+    };
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2400, 1080}}) {
+      SCOPED_TRACE(size.x);
+      Screen::SetSize(size.x, size.y);
+      const float usage = size.x * 720.f / 1280 / size.y;
+      rig->AdaptScreen(usage < 1 ? ScreenAdaptType::WidthTooSmall : ScreenAdaptType::Default, usage);
       RunFrames(1);
-      const Bitmap clear = Graphics::Capture();
+      const Bitmap clear = capture("");
 
-      // Between the pockets' middles, where every ball lies.
-      const Rect surface = PlayingSurface();
-      int changed = 0;
-      for (int y = CeilToInt(surface.y); y < FloorToInt(surface.Max().y); ++y) {
-        for (int x = CeilToInt(surface.x); x < FloorToInt(surface.Max().x); ++x)
-          changed += shown.At(x, y) != clear.At(x, y);
+      animations->ShowAniGameStart(true);
+      const Bitmap breaking = capture(fmt::format("hud_banners_{}_break_{}", NameOf(game), size.x));
+      for (const auto& ball : shots->Balls()) {
+        if (!ball->IsLive()) continue;
+        const Vec2 place = physics::Flat(ball->Body.position);
+        EXPECT_EQ(Changes(breaking, clear).Round(onScreen(place), 1.5f * screenLength(place, shots->BallRadius())), 0)
+            << "ball " << ball->ID;
       }
-      EXPECT_EQ(changed, 0);
+      animations->ClearAllAni();
+
+      animations->ShowAniTip("Time's up (1/3)!@Run out of time 3 times and you lose", 2);
+      if (game == Game::Snooker) {
+        layer->Get<snooker::SNK_GameAniLayer>()->ShowAniScore(12);
+      } else {
+        layer->Get<eightball::EB_GameAniLayer>()->ShowAniCombo(6);
+      }
+      const Changes aiming{capture(fmt::format("hud_banners_{}_{}", NameOf(game), size.x)), clear};
+      animations->ClearAllAni();
+      // Between the pockets' middles, where every ball lies.
+      EXPECT_EQ(aiming.In(PlayingSurface()), 0);
+      for (const physics::PocketDescription& pocket : shots->Table().pockets) {
+        EXPECT_EQ(aiming.Round(onScreen(pocket.center), screenLength(pocket.center, pocket.holeRadius)), 0)
+            << "pocket at " << pocket.center.x << ", " << pocket.center.y;
+      }
+      for (const char* digits : {"skor/skor_num0", "skor/skor_num1", "BasePoint"}) {
+        if (const Ref<SceneObject> score = hud->GetObject().Find(digits)) {
+          EXPECT_EQ(aiming.In(ScreenRect(score)), 0) << digits;
+        }
+      }
     }
+  }
+}
+
+// A tip of the match's message box, such as the one that a private room's owner gets on asking to disband it, tells
+// while the game goes on, so it hides no ball.
+TEST_F(HudPicture, AMessageBoxTipLiesOffTheCloth) {
+  StartTurn(Game::EightBall);
+  const Ref<shared::BLD_MsgBox> box = shared::BLD_MsgBox::Install(Scenes::Find("UI_Root/UI Canvas/90"));
+  box->Show("This room will be disband when current game is completed", MsgBoxType::MESSAGE_TIP_TIMER, nullptr, nullptr,
+            false, 2);
+  for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2400, 1080}}) {
+    SCOPED_TRACE(size.x);
+    Screen::SetSize(size.x, size.y);
+    const float usage = size.x * 720.f / 1280 / size.y;
+    rig->AdaptScreen(usage < 1 ? ScreenAdaptType::WidthTooSmall : ScreenAdaptType::Default, usage);
+    Screenshot(fmt::format("tip_box_{}", size.x));
+    const Rect tip = ScreenRect(box->At("Tips/Bg")), surface = PlayingSurface();
+    EXPECT_TRUE(tip.Max().y < surface.y || tip.y > surface.Max().y) << tip.y << " to " << tip.Max().y;
+    EXPECT_TRUE(tip.y >= 0 && tip.x >= 0 && tip.Max().x <= size.x);
   }
 }
 
