@@ -1,4 +1,7 @@
+#include "engine/host/host.h"
 #include "engine/render/world/shapes.h"
+#include "games/eightball/table_item.h"
+#include "games/snooker/table_item.h"
 #include "tests/drawing/drawing_test.h"
 #include "tests/games/table/table_test.h"
 
@@ -132,6 +135,37 @@ TEST_P(TablePicture, ShowsAPottedBallDropAndThenRollDownTheTrack) {
   ASSERT_TRUE(RunUntil([&] { return !table->GetBall(ball)->BPRolling; }));
   EXPECT_THAT(View(ball).Position(), IsWithin(1e-5f, shots->Table().returnTrack.end));
   EXPECT_GE(redShareOfBall(Screenshot()), 0.5f);
+}
+
+// Aimed at a ball that may not be hit first, and that the cue ball touches, the guide's ring of that error lies where
+// the cue ball would meet the ball, which is where it already is: the cue ball shows over it.
+TEST_P(TablePicture, TheCueBallLiesOverTheGuidesRingOfAnError) {
+  Host::Provide("com.base.AndroidApi", "GetSelfAppVersion", [](Arguments) { return Value("1.0"); });
+  int notOn = 8;  // On an open table.
+  if (GetParam() == Game::Snooker) {
+    GdUtil::Init<FactoryPlayerNode, snooker::SNK_TableItem, FactoryGlobalParams>();
+    snooker::SNK_TableItem::Instance().iPlayerNextBallIndex = snooker::SNK_TableItem::kAnyColorOn;
+    notOn = 3;  // A red.
+  } else {
+    GdUtil::Init<FactoryPlayerNode, eightball::EB_TableItem, FactoryGlobalParams>();
+  }
+  const float touching = 2 * shots->BallRadius() + 0.0005f;
+  Arrange({{0, {0, 0}}, {notOn, {touching, 0}}});
+  Aim({1, 0});
+  ASSERT_TRUE(table->At("GamingModel/AimBall/ErrorRing")->IsActive());
+  const Bitmap aimed = Screenshot("ring_of_an_error");
+  cueBall->SetShowAimLine(false);
+  const Bitmap plain = Screenshot();
+
+  const Vec2 center = rig->GetCurrentCamera()->WorldToScreen(View(0).Position());
+  const float radius = glm::distance(
+      center, Vec2(rig->GetCurrentCamera()->WorldToScreen(View(0).Position() + Vec3(0, 0, shots->BallRadius()))));
+  int changed = 0;
+  for (int y = CeilToInt(center.y - radius / 2); y < FloorToInt(center.y + radius / 2); ++y) {
+    for (int x = CeilToInt(center.x - radius / 2); x < FloorToInt(center.x + radius / 2); ++x)
+      changed += aimed.At(x, y) != plain.At(x, y);
+  }
+  EXPECT_EQ(changed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TablePicture, testing::Values(Game::EightBall, Game::Snooker),
