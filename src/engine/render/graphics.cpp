@@ -9,6 +9,17 @@
 namespace engine {
 namespace {
 
+/// Below the middle one fewer lights and particles, and at the lowest coarser textures and half the pixels each way;
+/// above it smoother edges and slants.
+std::vector<Quality> DefaultLevels() {
+  return {{.level = 0, .renderScale = 0.5f, .textureLimit = 1, .pixelLights = 0, .particleBudget = 64},
+          {.level = 1, .pixelLights = 1, .particleBudget = 256},
+          {.level = 2, .anisotropy = 4, .pixelLights = 2, .particleBudget = 1024},
+          {.level = 3, .samples = 2, .anisotropy = 4, .particleBudget = 2048},
+          {.level = 4, .samples = 4, .anisotropy = 8},
+          {.level = 5, .samples = 8, .anisotropy = 16}};
+}
+
 struct GraphicsState : Object {
   void DrawFrame() {
     if (visible && !window->IsMinimised()) {
@@ -40,6 +51,7 @@ struct GraphicsState : Object {
   Event<bool> keyboardFocusChanged;
   Event<> closeRequested;
   Quality quality;
+  std::vector<Quality> levels = DefaultLevels();
   Color ambientLight{0.5f, 0.5f, 0.5f};
   ShaderValues globals;
   bool visible = false;
@@ -68,6 +80,16 @@ Event<bool>& Graphics::MinimisedChanged() { return State().minimisedChanged; }
 Event<bool>& Graphics::KeyboardFocusChanged() { return State().keyboardFocusChanged; }
 Event<>& Graphics::CloseRequested() { return State().closeRequested; }
 Quality& Graphics::Settings() { return State().quality; }
+std::vector<Quality>& Graphics::QualityLevels() { return State().levels; }
+
+void Graphics::SetQualityLevel(int level) {
+  GraphicsState& state = State();
+  if (level < 0 || static_cast<size_t>(level) >= state.levels.size()) return;
+  Quality settings = state.levels[level];
+  settings.level = level;
+  settings.keepAwake = state.quality.keepAwake;
+  state.quality = settings;
+}
 Color& Graphics::AmbientLight() { return State().ambientLight; }
 ShaderValues& Graphics::Globals() { return State().globals; }
 int Graphics::DrawCalls() { return IsOpen() ? State().device->DrawCalls() : 0; }

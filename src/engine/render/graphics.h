@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/render/material.h"
@@ -19,7 +20,7 @@ struct GraphicsOptions {
 /// The software rasteriser ignores `samples` and `anisotropy`, since four samples alone make its frames 2.5 times as
 /// long.
 struct Quality {
-  int level = 0;          ///< The module's own number for these settings.
+  int level = 0;          ///< The quality level whose settings these are, or were before some of them were changed.
   int samples = 1;        ///< For each pixel, to smooth the edges of triangles. Rounded down to a power of two.
   int anisotropy = 1;     ///< Samples for a texture that is seen at a slant.
   int verticalSync = 0;   ///< Refreshes of the display to each frame; 0 does not wait.
@@ -49,6 +50,11 @@ class Graphics {
   static Event<>& CloseRequested();
 
   static Quality& Settings();
+  /// The settings of each quality level, from the lowest: six of them unless a host changes them.
+  static std::vector<Quality>& QualityLevels();
+  /// Takes up all the settings of the level, the expensive ones too, and keeps the screen awake or not as before. A
+  /// level that is not there changes nothing.
+  static void SetQualityLevel(int level);
   /// The light that reaches a lit surface from every side.
   static Color& AmbientLight();
   /// Values for every shader, where its material has none.

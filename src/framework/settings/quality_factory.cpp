@@ -37,7 +37,7 @@ void QualityFactory::SetQualityLevel(QualityLevel eQualityLevel) {
   if (std::exchange(state.eQualityLevel, eQualityLevel) != eQualityLevel) {
     Preferences::SetInt(state.strQualityLevelKey, static_cast<int>(eQualityLevel));
     Preferences::Save();
-    Graphics::Settings().level = static_cast<int>(eQualityLevel);
+    Graphics::SetQualityLevel(static_cast<int>(eQualityLevel));
   }
   net::InsideMsgUtil::SendInsideMsg("qualityAnalyze");
   state.lisQualitySettingInterface.Notify(eQualityLevel);

@@ -17,8 +17,8 @@ Routine DelaySetOrentation() {
 }  // namespace
 
 void ApplyGameSettings(Component& starter) {
+  Graphics::SetQualityLevel(1);
   Quality& quality = Graphics::Settings();
-  quality.level = 1;
   quality.verticalSync = 0;
   quality.keepAwake = true;
   if (Screen::CurrentOrientation() == Orientation::Portrait) {

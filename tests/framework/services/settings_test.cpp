@@ -1,11 +1,13 @@
 #include "engine/io/preferences.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/render/world/shapes.h"
 #include "framework/config/globe_text.h"
 #include "framework/resources/ui_sprite_atlas.h"
 #include "framework/settings/language_factory.h"
 #include "framework/settings/quality_analyze.h"
 #include "framework/settings/quality_receivers.h"
+#include "tests/drawing/drawing_test.h"
 #include "tests/packing/content_test.h"
 #include "tests/packing/fixture_content.h"
 
@@ -25,6 +27,26 @@ TEST_F(Settings, TheStoredTierIsClampedAndStoredOnlyWhenItChanges) {
   Preferences::Remove("tier");
   QualityFactory::SetQualityLevel(High);
   EXPECT_FALSE(Preferences::Has("tier"));
+}
+
+using TierPictures = support::DrawingTest;
+
+TEST_F(TierPictures, EachTierDrawsWithItsLevelsSettings) {
+  Screen::SetSize(100, 100);
+  Graphics::AmbientLight() = {0.2f, 0.2f, 0.2f};
+  Build(R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "halfHeight": 1}})");
+  Build(R"({"Light": {"intensity": 0.6}})");
+  Build(R"({"Model": {"material": {"builtIn": "lit", "blend": "opaque"}}})")->Get<Model>()->SetShape("quad");
+  const Quality& settings = Graphics::Settings();
+  Graphics::Settings().keepAwake = true;
+  for (const auto [tier, lit, scale] : {std::tuple{Ultra, true, 1.0f}, {VeryLow, false, 0.5f}, {Medium, true, 1.0f}}) {
+    QualityFactory::SetQualityLevel(tier);
+    EXPECT_EQ(settings.level, static_cast<int>(tier));
+    EXPECT_FLOAT_EQ(settings.renderScale, scale);
+    EXPECT_TRUE(settings.keepAwake) << "the screen stays awake whatever is drawn";
+    // The lowest tier has no lights but the ambient one.
+    EXPECT_THAT(Screenshot().At(50, 49), support::Shows(lit ? "#cccccc" : "#333333")) << static_cast<int>(tier);
+  }
 }
 
 TEST_F(Settings, ReceiversFollowTheTierWhileTheyLive) {
