@@ -104,7 +104,10 @@ TEST_F(Cameras, QualityIsStoredOnceAndStepsRound) {
   Graphics::Settings().pixelLights = 0;
   Graphics::Settings().textureLimit = 2;
   const Ref<QualityManager> quality = scene->GetObject().Add<QualityManager>();
-  EXPECT_EQ(std::pair(Graphics::Settings().pixelLights, Graphics::Settings().textureLimit), std::pair(4, 0));
+  // Until the scene's assets are loaded the medium level's settings hold, slanted textures sampled as they ask.
+  EXPECT_EQ(std::tuple(Graphics::Settings().pixelLights, Graphics::Settings().textureLimit,
+                       Graphics::Settings().anisotropy, Graphics::Settings().particleBudget),
+            std::tuple(4, 0, 4, 64));
   quality->ChangeQuality(1);
   EXPECT_EQ(quality->CurQualityLevel(), QL_LOW);
   EXPECT_EQ(Graphics::Settings().level, 2);
@@ -123,7 +126,7 @@ TEST_F(Cameras, QualityIsStoredOnceAndStepsRound) {
   EXPECT_EQ(Preferences::GetInt("bld_qa_level"), 1);
 
   quality->SetQuality_RenderPipeline("eff_glow");
-  EXPECT_EQ(Graphics::Settings().anisotropy, 1);
+  EXPECT_EQ(Graphics::Settings().anisotropy, 4);
   EXPECT_FLOAT_EQ(Graphics::Settings().renderScale, 1);
 }
 

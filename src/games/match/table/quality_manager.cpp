@@ -11,19 +11,24 @@ namespace {
 
 constexpr const char* kLevelKey = "bld_qa_level";
 
+/// Textures seen at a slant are sampled this many times: as each texture asks, or more for every texture.
+constexpr int kAnisotropyEnabled = 4, kAnisotropyForced = 16;
+
 struct Level {
   const char* name;
   const char* pipeline;
   int leastMegabytes;
   int samples;
+  int anisotropy;
   int particleBudget;
 };
 
 /// From QL_LOW up.
-constexpr std::array<Level, 4> kLevels{{{"QL_LOW", "URP_8Ball_LowQuality", 0, 0, 16},
-                                        {"QL_MEDIUM", "URP_8Ball_MediumQuality", 2622, 1, 64},
-                                        {"QL_HIGH", "URP_8Ball_HighQuality", 3646, 2, 256},
-                                        {"QL_VERY_HIGH", "URP_8Ball_VeryHighQuality", 4670, 3, 1024}}};
+constexpr std::array<Level, 4> kLevels{
+    {{"QL_LOW", "URP_8Ball_LowQuality", 0, 0, kAnisotropyEnabled, 16},
+     {"QL_MEDIUM", "URP_8Ball_MediumQuality", 2622, 1, kAnisotropyEnabled, 64},
+     {"QL_HIGH", "URP_8Ball_HighQuality", 3646, 2, kAnisotropyEnabled, 256},
+     {"QL_VERY_HIGH", "URP_8Ball_VeryHighQuality", 4670, 3, kAnisotropyForced, 1024}}};
 constexpr int kLevelCount = kLevels.size();
 
 const Level& Of(QualityLevel level) { return kLevels[static_cast<int>(level) - 1]; }
@@ -31,9 +36,7 @@ const Level& Of(QualityLevel level) { return kLevels[static_cast<int>(level) - 1
 }  // namespace
 
 void RenderPipeline::Describe(Type<RenderPipeline>& type) {
-  type.Base<Component>()
-      .Field("anisotropy", &RenderPipeline::anisotropy)
-      .Field("renderScale", &RenderPipeline::renderScale);
+  type.Base<Component>().Field("renderScale", &RenderPipeline::renderScale);
 }
 
 Ref<QualityManager> QualityManager::Instance() { return Registered<QualityManager>(); }
@@ -75,15 +78,16 @@ void QualityManager::SetQuality_RenderPipeline(const std::string& assetName) {
   const auto loaded =
       assetName.empty() ? nullptr : AssetUtil::GetAsset<SceneObject>(AssetUtil::kSceneAssets, assetName);
   const Ref<RenderPipeline> pipeline = loaded ? loaded->Get<RenderPipeline>() : nullptr;
-  Graphics::Settings().anisotropy = pipeline ? pipeline->anisotropy : Quality().anisotropy;
   Graphics::Settings().renderScale = pipeline ? pipeline->renderScale : Quality().renderScale;
 }
 
-/// Of the level's settings, those that the engine has; the same at every level but the anti-aliasing.
+/// Of the level's settings, those that the engine has. The anti-aliasing, the slanted textures' sampling and the
+/// particles' budget differ from level to level; the rest are the same at every level.
 void QualityManager::ApplySettings(QualityLevel level) {
   Quality& settings = Graphics::Settings();
   settings.level = static_cast<int>(level);
   settings.samples = Of(level).samples;
+  settings.anisotropy = Of(level).anisotropy;
   settings.verticalSync = 1;
   settings.pixelLights = 4;
   settings.textureLimit = 0;

@@ -14,7 +14,6 @@ class RenderPipeline : public Component {
  public:
   static void Describe(Type<RenderPipeline>& type);
 
-  int anisotropy = 1;
   float renderScale = 1;  ///< Of the screen's pixels each way at which the match is drawn.
 };
 
