@@ -148,6 +148,24 @@ TEST_F(Shop, AnUnpaidWebOrderEndsWithoutAResultAfterTenPolls) {
   EXPECT_THAT(m_credits, ElementsAre());
 }
 
+// The count goes down in the tip that is up: opening it anew each second would play its opening every time, in which
+// it is at first unseen and then faint.
+TEST_F(Shop, TheTipCountsDownInPlace) {
+  Open(false);
+  OrderOnTheWeb();
+  Answer(RefuelQueryOrderStatus::kType, Numbers({0, 0, 0}));
+  Click(Part(kPrompt, "Complete"));
+  AwaitWindow(kTip);
+  const Ref<SceneObject> tip = ui::WindowManager::Get()->FindWindow(kTip)->At("Panel");
+  float faintest = 1;
+  for (double waited = 0; waited < 3.2; waited += kFrameSeconds) {
+    RunFrame();
+    faintest = std::min(faintest, tip->Get<GraphicGroup>()->alpha * tip->LocalScale().x);
+  }
+  EXPECT_EQ(faintest, 1);
+  EXPECT_EQ(Read(tip->At("Text")), "The order is processing, please wait... (27)");
+}
+
 TEST_F(Shop, TheTipClosesWheneverThePollingStops) {
   Open(false);
   OrderOnTheWeb();

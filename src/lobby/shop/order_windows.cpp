@@ -107,7 +107,7 @@ void OrderPrompt::OnRefresh() {
 }
 
 void OrderPrompt::TimeTip() const {
-  UIMgr::Get().ShowTips(fmt::format("The order is processing, please wait... ({})", iRefreshCount), 0);
+  UIMgr::Get().UpdateTips(fmt::format("The order is processing, please wait... ({})", iRefreshCount));
 }
 
 void OrderPrompt::StopRefresh() {

@@ -113,7 +113,7 @@ void RefuelAdapter::StartRefreshOrder() {
 
 void RefuelAdapter::OnTimeRefreshOrder() {
   if (--iRefreshReqCount <= 0) return ErrorExit(kTimedOut, kDelayed);
-  ui::UIMgr::Get().ShowTips(fmt::format("{}{}", kObtaining, iRefreshReqCount), 0);
+  ui::UIMgr::Get().UpdateTips(fmt::format("{}{}", kObtaining, iRefreshReqCount));
   Log::Info("iRefreshReqCount={}", iRefreshReqCount);
   if (iRefreshReqCount % kTicksPerPoll != 0) return;
   QueryOrder(mStrOrderNo, mGoods.type, m_purchase.get(), std::bind_front(&RefuelAdapter::OnOrderState, this),

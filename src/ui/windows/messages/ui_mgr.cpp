@@ -32,6 +32,13 @@ void UIMgr::ShowTips(std::string content, int seconds) {
   });
 }
 
+void UIMgr::UpdateTips(std::string content) {
+  const Ref<WindowManager> windows = WindowManager::Get();
+  const Ref<LightMsgWindow> tip = windows->FindWindow(kTipWindow).As<LightMsgWindow>();
+  if (!tip || !windows->IsActiveWindow(kTipWindow)) return ShowTips(std::move(content), 0);
+  tip->SetInfo(std::move(content));
+}
+
 void UIMgr::CloseTips() {
   ++m_tipClosings;
   WindowManager::Get()->HideWindow(kTipWindow);

@@ -18,6 +18,9 @@ class UIMgr : public Object {
   void ShowCloseMsgBox(std::string content, Answer okCb = nullptr, Answer closeFn = nullptr);
   /// Replaces the tip on screen. With 0 seconds or less it stays until it is closed.
   void ShowTips(std::string content, int seconds);
+  /// For a tip that counts down: while a tip is on screen its text changes in place, so that it does not open anew
+  /// each time; otherwise it opens as ShowTips(content, 0) does.
+  void UpdateTips(std::string content);
   void CloseTips();
 
   static void Describe(Type<UIMgr>& type);
