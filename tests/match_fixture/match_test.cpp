@@ -1,5 +1,6 @@
 #include "tests/match_fixture/match_test.h"
 
+#include <atomic>
 #include <numeric>
 #include <thread>
 
@@ -110,6 +111,32 @@ void MatchTest::StartGame(int gameId) {
 void MatchTest::SayBytes(int msgType, Bytes message) {
   m_loop.Call([&] { m_server.Links().back()->SendBytes(msgType, message); });
   Synchronize();
+}
+
+int64_t MatchTest::Stream(int msgType, const Bytes& message, const std::function<bool()>& running) {
+  // A little more than a socket takes at once, so that the client never waits for the server.
+  constexpr size_t kAhead = size_t{64} << 10;
+  std::atomic<bool> stop = false;
+  int64_t sent = 0;
+  std::thread feeder([&] {
+    while (!stop) {
+      const bool open = m_loop.Call([&] {
+        const auto links = m_server.Links();
+        if (links.empty()) return false;
+        while (links.back()->Backlog() < kAhead) {
+          links.back()->SendBytes(msgType, message);
+          ++sent;
+        }
+        return true;
+      });
+      if (!open) return;
+      std::this_thread::yield();
+    }
+  });
+  while (running()) RunFrame();
+  stop = true;
+  feeder.join();
+  return sent;
 }
 
 /// The client acknowledges an echo even while it is locked, and a socket keeps its order.

@@ -41,6 +41,9 @@ class MatchTest : private MatchSurroundings, public ContentTest {
   /// Sends records as one message, and runs frames until the client has read it off the socket.
   void Say(int msgType, const auto&... records) { SayBytes(msgType, net::XConvert::ToByte(records...)); }
   void SayBytes(int msgType, engine::Bytes message);
+  /// Sends the message over and over, as fast as the client takes it off the socket, while frames run and `running`
+  /// holds. Gives how many were sent.
+  int64_t Stream(int msgType, const engine::Bytes& message, const std::function<bool()>& running);
   /// The oldest message of that type that the client has sent and the test has not taken. Waits for it.
   engine::Bytes TakeSent(int msgType);
   template <class Record>

@@ -98,7 +98,11 @@ void SimpleMsgDispatch::UpdateFiftyMS() {
 void SimpleMsgDispatch::RefreshNetMsg() {
   // A receiver may destroy the pump, or the transport along with it.
   const auto isOpen = [this] { return IsAlive() && m_dispatcher; };
-  while (const auto message = isOpen() ? m_dispatcher->GetMsg() : std::nullopt) {
+  for (int delivered = 0;; ++delivered) {
+    // The changes of the link come after the messages that came before them.
+    if (delivered == kMostMessagesInTick) return;
+    const auto message = isOpen() ? m_dispatcher->GetMsg() : std::nullopt;
+    if (!message) break;
     m_handleMsgDispatcher->HandleMsgDispatcher(message->iMsgType, message->pMsg);
   }
   while (const auto status = isOpen() ? m_dispatcher->GetSocketStatus() : std::nullopt) {

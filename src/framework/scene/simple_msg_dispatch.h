@@ -10,6 +10,9 @@ namespace framework {
 class SimpleMsgDispatch : public Component {
  public:
   static constexpr float kTickSeconds = 0.05f;
+  /// Messages delivered in one tick at most, so that a server that sends faster than they are handled cannot keep
+  /// the frame from ending; the rest wait for the next tick.
+  static constexpr int kMostMessagesInTick = 4096;
 
   void Init(DispatcherInfo info) { m_dispatcherInfo = std::move(info); }
   /// One that is added after StartAction gets ticks, but no messages.
@@ -22,7 +25,8 @@ class SimpleMsgDispatch : public Component {
   void StartAction(bool isDefault);
   /// One tick: the deliveries, and then every receiver's own tick.
   void UpdateFiftyMS();
-  /// Delivers all that the transport hands out: the messages, and then the changes of the link.
+  /// Delivers what the transport hands out: up to kMostMessagesInTick messages, and then, once no message is left, the
+  /// changes of the link.
   void RefreshNetMsg();
   /// From now on its receivers hear no inside messages; it does so itself when it goes.
   void EndInsideMsgs();

@@ -7,6 +7,9 @@ namespace net {
 namespace {
 
 constexpr size_t kReceiveBufferSize = 4096;
+/// Messages that the reader may queue before it waits for the main thread. The rest stay in the socket, whose window
+/// then holds the server back; no server message is lost.
+constexpr size_t kMostQueued = 1024;
 
 struct SocketHook {
   AddressHook hook;
@@ -214,7 +217,9 @@ bool SocketDispatcher2::ReadFrames(ByteView received) {
   while (auto payload = m_data->GetData()) {
     Bytes message = m_aesDec->Decrypt(std::move(*payload));
     const int msgType = m_logicData->UnPack(message);
-    (IsNoLockMsg(msgType) ? m_queNoLockMsg : m_queMsg).Push({msgType, std::move(message)});
+    MsgQueue& queue = IsNoLockMsg(msgType) ? m_queNoLockMsg : m_queMsg;
+    queue.Push({msgType, std::move(message)});
+    queue.WaitForRoom(kMostQueued, m_bAlreadyClose);
   }
   if (broken) throw FormatError("the stream of frames is broken");
   return true;

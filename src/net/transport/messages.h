@@ -2,6 +2,8 @@
 #pragma once
 
 #include <any>
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -79,20 +81,33 @@ class SyncQueue {
   }
 
   std::optional<T> Pop() {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     if (m_items.empty()) return std::nullopt;
     std::optional<T> item = std::move(m_items.front());
     m_items.pop_front();
+    lock.unlock();
+    m_room.notify_all();
     return item;
   }
 
   void Clear() {
-    const std::lock_guard lock(m_mutex);
-    m_items.clear();
+    {
+      const std::lock_guard lock(m_mutex);
+      m_items.clear();
+    }
+    m_room.notify_all();
+  }
+
+  /// For a producer that must not run ahead of the consumer: waits while more than `most` items are queued, until
+  /// `stop` is set. It looks at `stop` at least every 10 ms, so a flag set without a notice still ends the wait.
+  void WaitForRoom(size_t most, const std::atomic<bool>& stop) {
+    std::unique_lock lock(m_mutex);
+    while (m_items.size() > most && !stop) m_room.wait_for(lock, std::chrono::milliseconds(10));
   }
 
  private:
   std::mutex m_mutex;
+  std::condition_variable m_room;
   std::deque<T> m_items;
 };
 

@@ -86,6 +86,7 @@ class GameServer::Connection : public Link {
 
   bool IsOpen() const override { return m_open; }
   uint16_t Port() const override { return m_port; }
+  size_t Backlog() const override { return m_backlog.size() + m_writing.size(); }
 
   void SendBytes(int msgType, Bytes message) override {
     if (!m_open) return;

@@ -27,6 +27,8 @@ class Link : public std::enable_shared_from_this<Link> {
   virtual bool IsOpen() const = 0;
   /// The port that the client asked for; through a proxy, the main one.
   virtual uint16_t Port() const = 0;
+  /// Bytes sent that have not yet left for the socket.
+  virtual size_t Backlog() const = 0;
 };
 
 /// Any thread may call these; handlers run on the loop. A broken stream, or a handler that throws, closes that link.

@@ -111,11 +111,26 @@ void PropLayer::FlyingProp::PlaySoundAt(bool launch) const {
 void PropLayer::ShowFaceAni(int prop, Vec3 from, Vec3 to) {
   const Prop* found = std::ranges::find(kProps, prop, &Prop::id);
   if (found == std::end(kProps)) return;
+  if (InFlight() >= kMostInFlight) {
+    ++m_dropped;
+    if (const double now = Clock::Real(); m_droppedLoggedAt < 0 || now - m_droppedLoggedAt >= 1) {
+      Log::Warning("{} props are dropped, as {} are in flight", std::exchange(m_dropped, 0), kMostInFlight);
+      m_droppedLoggedAt = now;
+    }
+    return;
+  }
   const Ref<SceneObject> object = AssetsHelper::Get<SceneObject>("a_game_ani_face")->Clone(&GetObject());
   object->SetName(fmt::format("ani_face_{}", prop));
   object->SetActive(true);
   CommonMethod::AjustOrder(object, BaseOrder);
   object->Add<FlyingProp>()->SetAniInfo(prop, from, to);
+}
+
+int PropLayer::InFlight() const {
+  // One that lands in this frame counts until the frame ends.
+  return static_cast<int>(std::ranges::count_if(GetObject().Children(), [](const Ref<SceneObject>& child) {
+    return static_cast<bool>(child->Get<FlyingProp>());
+  }));
 }
 
 void PropLayer::ClearAllAni() {

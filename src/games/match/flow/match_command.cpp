@@ -31,7 +31,8 @@ void MatchCommand::HandleNetMsg(int msgType, ByteView msg, const std::string& ke
     ByteReader result(msg);
     XConvert::ToObject<MsgHeadDef>(result);
     if (result.Read<int8_t>() == AfterGame::kAnotherTable) m_bSitWhenChangeTable = false;
-  } else {
+  } else if (msgType != AG_FactoryMessage::GAME_FACE_CHAT_MSG) {
+    // Table chat is the match controller's, and may come many times a second: it is not logged as unknown here.
     AG_LogicCommand::HandleNetMsg(msgType, msg, key);
   }
 }
