@@ -4,6 +4,7 @@
 #include "packer/animations.h"
 #include "packer/fonts.h"
 #include "packer/pictures/pictures.h"
+#include "packer/scripts.h"
 #include "packer/sounds.h"
 
 namespace packer {
@@ -21,8 +22,8 @@ std::vector<Converter> Converters() {
       {".sound", ConvertSound, ".wav"},
       {".clip.json", ConvertClip, ".clip"},
       {".skeleton.json", ConvertSkeleton, ".skeleton"},
-      Verbatim(".lua", "text"),
-      Verbatim(".txt", "text"),
+      {".lua", ConvertScript},
+      {".txt", ConvertText},
       Verbatim(".xml", "text"),
   };
 }

@@ -98,6 +98,9 @@ TEST_F(Packer, NamesTheFileAndPlaceOfAProblemAndKeepsTheLastOutput) {
       {"a/panel.json", R"({"children": [{"name": "ok", "Buton": {}}]})", "a/panel.json: a/panel: /ok: Buton: "},
       {"a/panel.json", R"({"template": "kit/gone"})", "template: there is no asset \"kit/gone\""},
       {"a/panel.json", R"({"template": "a/good"})", "\"a/good\" is a text"},
+      {"a/players.lua", "-- players\nlocal PLAYERS = = 10000", "a/players.lua: line 2: unexpected symbol near '='"},
+      {"a/reels.lua.txt", "function Spin(\n", "a/reels.lua.txt: line 2: <name> or '...' expected near <eof>"},
+      {"a/compiled.lua", "\x1bLua", "a/compiled.lua: attempt to load a binary chunk"},
   };
   for (const auto& [file, text, message] : cases) {
     RestartEngine();
