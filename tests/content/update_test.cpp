@@ -167,6 +167,43 @@ TEST_F(Updates, AnAttachedPackageIsUpdatedWithTheMainCatalogAndHasNoneOfItsOwn) 
   EXPECT_EQ(ScriptAfterRestart("Extra"), engine::Value("updated"));
 }
 
+TEST_F(Updates, AnUpdateWhoseScriptsDoNotLoadIsPutBackOnceAndAMendedOneIsTaken) {
+  // A text in the scripts' label is not checked as Lua when packing.
+  content.PackInto(later / "broken", {{"default/Lua/first.lua", "Default = 'broken'"},
+                                      {"default/Lua/second.txt", "local PLAYERS = = 10000"}});
+  Server().Serve(later / "broken");
+  EXPECT_EQ(Update("Default").back(), 1);
+
+  Restart();
+  ASSERT_TRUE(Await(Package().SetUpEnv()));
+  const Task<> broken = Package().SetUpLua();
+  ASSERT_TRUE(AwaitOutside([&] { return broken.IsDone(); }));
+  EXPECT_THAT([&] { broken.Get(); }, ThrowsMessage<ContentPutBack>(HasSubstr("unexpected symbol near '='")));
+  EXPECT_THAT(TakeLogged(LogLevel::Error), Contains("The scripts of Default do not load, so the content before its "
+                                                    "last update is back"));
+  EXPECT_EQ(ScriptAfterRestart("Default"), engine::Value("packaged"));
+  EXPECT_EQ(Size("Default"), 0) << "what was put back is not offered again";
+
+  Server().Serve(later / "content");
+  EXPECT_GT(Size("Default"), 0);
+  EXPECT_EQ(Update("Default").back(), 1);
+  EXPECT_EQ(ScriptAfterRestart("Default"), engine::Value("updated"));
+}
+
+TEST_F(Updates, APackageOfItsOwnWhoseScriptsDoNotLoadAfterAnUpdateGoesBackToTheCatalogBefore) {
+  content.PackInto(later / "broken",
+                   {{"slot/Lua/script.lua", "Slot = 'broken'"}, {"slot/Lua/second.txt", "local PLAYERS = = 10000"}});
+  Server().Serve(later / "broken");
+  EXPECT_EQ(Update("Slot").back(), 1);
+
+  Restart();
+  ASSERT_TRUE(Await(Package("Slot").SetUpEnv()));
+  const Task<> broken = Package("Slot").SetUpLua();
+  ASSERT_TRUE(AwaitOutside([&] { return broken.IsDone(); }));
+  EXPECT_THAT([&] { broken.Get(); }, Throws<ContentPutBack>());
+  EXPECT_EQ(ScriptAfterRestart("Slot"), engine::Value("packaged"));
+}
+
 TEST_F(Updates, ACatalogIsTriedTwiceAndAnUnchangedOneIsNotFetched) {
   Server().Serve(content.Packaged());
   EXPECT_EQ(Size("Slot"), 0);

@@ -1,6 +1,8 @@
 #include "content/packages/file_system.h"
 #include "engine/core/codec/crypto.h"
 #include "engine/core/codec/encoding.h"
+#include "framework/host/platform_api.h"
+#include "framework/panels/msg_box_panel.h"
 #include "standins/server/content/update_files.h"
 #include "tests/launcher/launcher_test.h"
 #include "tests/processes/process.h"
@@ -23,11 +25,24 @@ class ContentUpdate : public LauncherTest {
                   R"(News = FileSystem.Get():GetObjectAsset("banner", "Texture").width)");
     WriteTextFile(assets / "default/banner.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="21" height="4"/>)");
     WriteTextFile(assets / "default/noise.txt", ToHex(SecureRandom(1 << 20)));
+    Pack(later / "content");
+    Files().Serve(later / "content");
+  }
+
+  void Pack(const Path& output) {
+    const Path build = Folders::Packaged() / "..";
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // As for the build's own run of the packer.
-    support::Process packer("billiards-pack", {assets, later / "content", "--key", build / "../content_signing.key",
+    support::Process packer("billiards-pack", {later / "assets", output, "--key", build / "../content_signing.key",
                                                "--cache", later / "cache", "--stamp", PACKER_STAMP});
     ASSERT_EQ(packer.Wait(), 0);
-    Files().Serve(later / "content");
+  }
+
+  /// The later version, with a class script that does not compile. It is a text, which the packer does not compile.
+  void ServeBrokenScripts() {
+    WriteTextFile(later / "assets/default/Lua/Broken.txt", "---@class Broken\nlocal PLAYERS = = 10000\n");
+    Pack(later / "broken");
+    fs::remove(later / "assets/default/Lua/Broken.txt");
+    Files().Serve(later / "broken");
   }
 
   int64_t ChangedBytes() const {
@@ -101,6 +116,57 @@ TEST_F(ContentUpdate, AFailedDownloadIsOfferedAgainAndMayBeSkipped) {
   Screenshot("content_failed");
   Click(Prompt("Skip"));
   ExpectContent(kOld);
+}
+
+TEST_F(ContentUpdate, AnUpdateThatBreaksTheScriptsIsPutBackAtOnceAndAMendedOneIsTakenLater) {
+  ServeBrokenScripts();
+  Launch();
+  AwaitPrompt("Ok");
+  Click(Prompt("Ok"));
+  ExpectContent(kOld);
+  EXPECT_THAT(TakeLogged(LogLevel::Error),
+              IsSupersetOf<Matcher<std::string>>(
+                  {HasSubstr("unexpected symbol near '='"),
+                   Eq("The scripts of Default do not load, so the content before its last update is back")}));
+
+  Launch();
+  ExpectContent(kOld);
+  Files().Serve(later / "content");
+  Launch();
+  AwaitPrompt("Ok");
+  Click(Prompt("Ok"));
+  ExpectContent(kNew);
+}
+
+TEST_F(ContentUpdate, ScriptsThatDoNotLoadWithNoContentBeforeThemShowAMessageThatLeavesTheApp) {
+  ServeBrokenScripts();
+  Launch();
+  AwaitPrompt("Ok");
+  Click(Prompt("Ok"));
+  ExpectContent(kOld);
+  // Make the broken update, which the package's mirror still holds, the last whole one, with nothing before it.
+  for (const auto& file : fs::directory_iterator(Folders::Cache() / "catalogs")) {
+    if (!file.path().string().ends_with(".whole.json")) continue;
+    fs::copy_file(content::DownloadableContent::GetDLCDir() / "Mirror/catalog_Android_1.json", file.path(),
+                  fs::copy_options::overwrite_existing);
+  }
+
+  servers.reset();
+  Launch();
+  std::vector<std::string> returned;
+  Host::Provide(framework::PlatformAPI_Android::g_strPackageName, "FinishActivity", [&](Arguments arguments) {
+    returned.push_back(FromValue<std::string>(arguments[1]));
+    return engine::Value();
+  });
+  const auto box = [] { return GameStarter::Get()->GetObject().GetInChildren<framework::MsgBoxPanel>(false); };
+  ASSERT_TRUE(Await([&] { return GameStarter::Get() && box(); }));
+  EXPECT_EQ(box()->Message(), "Something wrong happened\nCheck the error detail!\n[Err A4]");
+  RunFrame();
+  EXPECT_FALSE(GameStarter::Get()->At("Screen/Canvas/Loading/Bar")->IsActive());
+  Screenshot("scripts_broken");
+  Click(box()->At("Msg/Confirm"));
+  ASSERT_THAT(returned, SizeIs(1));
+  EXPECT_THAT(returned[0], AllOf(HasSubstr("[Err A4]"), HasSubstr("unexpected symbol near '='")));
 }
 
 TEST_F(ContentUpdate, TheVersionFileMayWithholdItOrForceIt) {

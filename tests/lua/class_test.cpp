@@ -89,6 +89,12 @@ TEST_F(LuaClasses, BadScriptsAreReported) {
   EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre("class lua load error : script empty"));
   EXPECT_THROW(Load("-- one\n---@class Bad\nerror('no')"), LuaError);
   EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre(HasSubstr("Bad:3: no"), HasSubstr("---@class Bad")));
+  std::string longScript = "---@class Long\nLong = = 1";
+  for (int line = 3; line <= 25; ++line) longScript += fmt::format("\n-- line {}", line);
+  EXPECT_THROW(Load(longScript), LuaError);
+  EXPECT_THAT(TakeLogged(LogLevel::Error),
+              ElementsAre(HasSubstr("Long:2: unexpected symbol"), testing::EndsWith("\n-- line 10\n… (15 more lines)")))
+      << "the script is cut to its first ten lines";
 
   EXPECT_EQ(ClassLuaGlobal::Get()->NewClass("x') injected = true --"), nullptr);
   EXPECT_TRUE(Run("return injected").IsNil());

@@ -248,13 +248,34 @@ Task<AACatalogUtil::Keys> AACatalogUtil::UpdateCatalog() {
 
 void AACatalogUtil::SettleCatalog(bool bundlesArrived) {
   if (UsesMainCatalog()) return Catalogs::EndMainTrial(bundlesArrived);
-  if (bundlesArrived) return DropPrevious();
+  if (bundlesArrived) {
+    const std::string previous = GetPreviousCatalogPath();
+    if (FileExists(HashPathOf(previous))) {
+      WriteFile(GetBeforeCatalogPath(), ReadFile(previous));
+      WriteFile(HashPathOf(GetBeforeCatalogPath()), ReadFile(HashPathOf(previous)));
+    }
+    return DropPrevious();
+  }
   if (!PutBackPrevious()) return;
   UnloadCatalog();
   Catalogs::Add(GetLocalCatalogPath());  // Nobody waits: the engine logs what goes wrong.
 }
 
+bool AACatalogUtil::PutBackLastWhole() {
+  if (IsDefault() || IsAttach()) return Catalogs::PutBackMainBefore();
+  const std::string before = GetBeforeCatalogPath();
+  if (!FileExists(HashPathOf(before))) return false;
+  WriteFile(GetLocalCatalogPath(), ReadFile(before));
+  WriteFile(GetLocalHashPath(), ReadFile(HashPathOf(before)));
+  RemoveFile(HashPathOf(before));
+  RemoveFile(before);
+  UnloadCatalog();
+  Catalogs::Add(GetLocalCatalogPath());  // Nobody waits: the engine logs what goes wrong.
+  return true;
+}
+
 std::string AACatalogUtil::GetPreviousCatalogPath() const { return JoinInside(mWorkingDir / "Previous", mCatalogName); }
+std::string AACatalogUtil::GetBeforeCatalogPath() const { return JoinInside(mWorkingDir / "Before", mCatalogName); }
 
 void AACatalogUtil::KeepPrevious() const {
   const std::string previous = GetPreviousCatalogPath();

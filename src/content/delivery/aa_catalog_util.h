@@ -53,8 +53,11 @@ class AACatalogUtil : public Object {
   /// Puts the remote catalog into use.
   Task<Keys> UpdateCatalog();
   /// Follows UpdateCatalog. A new catalog stays, and outlasts this run, only when its bundles have all arrived;
-  /// otherwise the one before it is put back.
+  /// otherwise the one before it is put back. The one before a catalog that stays is kept, for PutBackLastWhole.
   void SettleCatalog(bool bundlesArrived);
+  /// Makes that one the catalog of later set-ups again, for an update whose content turns out unusable. False when
+  /// there is none.
+  bool PutBackLastWhole();
 
   static void Describe(Type<AACatalogUtil>& type);
 
@@ -63,6 +66,7 @@ class AACatalogUtil : public Object {
   Task<bool> EnsureLocalCatalog();
   void CopyLocalCatalogToMirror() const;
   std::string GetPreviousCatalogPath() const;
+  std::string GetBeforeCatalogPath() const;
   void KeepPrevious() const;
   /// False when there was none.
   bool PutBackPrevious() const;

@@ -51,6 +51,7 @@ class AADownloadableContent : public DownloadableContent {
 
  private:
   Task<bool> OnSetUpEnv() override { return mCatalogUtil->InitCatalogAsync(); }
+  bool PutBackLastWhole() override { return mCatalogUtil->PutBackLastWhole(); }
 
   std::shared_ptr<AssetLoad> LoadUnder(const std::string& key);
   /// Waits for the load that the cache has under `key`, or else for a new one. Gives nothing when that fails.

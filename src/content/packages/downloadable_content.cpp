@@ -57,7 +57,13 @@ Task<> DownloadableContent::SetUpLua() {
   const auto files = co_await GetAllAssetAt<TextAsset>("Lua");
   if (files.empty()) Log::Error("没有读取到代码文件");
   const auto self = shared_from_this();  // A script may have the registry drop this package.
-  if (!files.empty()) co_await LoadClassAsync(files);
+  try {
+    if (!files.empty()) co_await LoadClassAsync(files);
+  } catch (const std::exception& error) {
+    if (!PutBackLastWhole()) throw;
+    Log::Error("The scripts of {} do not load, so the content before its last update is back", mName);
+    throw ContentPutBack("{}", error.what());
+  }
   mLuaLoaded = true;
 }
 

@@ -12,6 +12,12 @@ class AssetRefTracer;
 /// Gets the share that is downloaded; then 1 for success or -1 for failure.
 using UpdateProgress = std::function<void(float)>;
 
+/// A package's scripts did not load, and the content before its last update is back for the next set-up.
+class ContentPutBack : public Error {
+ public:
+  using Error::Error;
+};
+
 /// Owned by shared_ptr. This base holds nothing; AADownloadableContent is the kind that does.
 class DownloadableContent : public Object {
  public:
@@ -30,7 +36,8 @@ class DownloadableContent : public Object {
   bool HasInitiated() const { return mHasInitiated; }
   /// Loads its catalog. After a failure it can be tried again.
   Task<bool> SetUpEnv();
-  /// Loads every text with the label "Lua" as a class script. Fails with the first one's error that does not load.
+  /// Loads every text with the label "Lua" as a class script. Fails with the first one's error that does not load;
+  /// when an update brought that script, with ContentPutBack, once the content before the update is back.
   Task<> SetUpLua();
   auto CoSetUpEnv() { return std::make_shared<InitDownloadableContentOperation>(*this); }
   auto CoSetUpLua() { return std::make_shared<SetUpLuaOperation>(*this); }
@@ -104,6 +111,8 @@ class DownloadableContent : public Object {
 
   virtual Ref<SceneObject> InstantiateImpl(const Object& t, Ref<SceneObject> parent);
   virtual Task<bool> OnSetUpEnv() { co_return true; }
+  /// Goes back to the content before the last update, for later set-ups. False when there is none to go back to.
+  virtual bool PutBackLastWhole() { return false; }
 
  private:
   std::string mName;

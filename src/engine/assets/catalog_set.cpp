@@ -64,9 +64,22 @@ void CatalogSet::TryMain(ByteView file) {
 void CatalogSet::EndMainTrial(bool keep) {
   if (!m_mainOnTrial) return;
   if (!keep) return OpenMain(true, m_openedWhole);
+  const std::optional<Bytes> before = TryReadFile(WholeMainFile());
+  WriteFile(MainBeforeFile(),
+            before ? *before : ReadFile(JoinInside(Folders::Packaged() / packaged::kBundleFolder, m_mainFile)));
   // The whole one first: killed between the two writes, a start that needs the whole content is not left behind.
   WriteFile(WholeMainFile(), *m_mainOnTrial);
   UpdateMain(*m_mainOnTrial);
+}
+
+bool CatalogSet::PutBackMainBefore() {
+  const std::optional<Bytes> before = TryReadFile(MainBeforeFile());
+  if (!before) return false;
+  WriteFile(WholeMainFile(), *before);
+  std::error_code ignored;
+  std::filesystem::remove(MainBeforeFile(), ignored);
+  OpenMain(true, m_openedWhole);
+  return true;
 }
 
 // Named after the packaged catalog, so that a newly installed app does not go back to an older one's update.
@@ -76,6 +89,10 @@ Path CatalogSet::UpdatedMainFile() const { return Folders::Cache() / "catalogs" 
 // whose bundles all came is kept apart from it.
 Path CatalogSet::WholeMainFile() const {
   return Folders::Cache() / "catalogs" / (m_packagedMain->Hash() + ".whole.json");
+}
+
+Path CatalogSet::MainBeforeFile() const {
+  return Folders::Cache() / "catalogs" / (m_packagedMain->Hash() + ".before.json");
 }
 
 std::vector<std::shared_ptr<const Catalog>> CatalogSet::All() const {

@@ -29,8 +29,12 @@ class CatalogSet {
   void UpdateMain(ByteView file);
   /// Checks the file and uses it, in this run only unless EndMainTrial keeps it.
   void TryMain(ByteView file);
-  /// Keeps the file on trial as the last update and as the last whole one, or opens again what OpenMain opened.
+  /// Keeps the file on trial as the last update and as the last whole one, or opens again what OpenMain opened. The
+  /// whole one that it replaces is kept until the next update, for PutBackMainBefore.
   void EndMainTrial(bool keep);
+  /// Makes the whole update before the last one that EndMainTrial kept the whole one again, and opens again what
+  /// OpenMain opened. False when there is none, also when it has been put back already.
+  bool PutBackMainBefore();
 
   /// In the registered catalogs, then among the built-in resources. An asset is given once.
   std::vector<Location> Locate(std::string_view key) const;
@@ -44,6 +48,7 @@ class CatalogSet {
   std::shared_ptr<const BundleEntry> BundleNamed(const std::string& name) const;
   Path UpdatedMainFile() const;
   Path WholeMainFile() const;
+  Path MainBeforeFile() const;
 
   std::optional<Bytes> m_mainOnTrial;
   bool m_openedWhole = false;

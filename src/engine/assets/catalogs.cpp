@@ -88,6 +88,7 @@ Task<> Catalogs::UpdateMainFrom(std::string address) {
 }
 
 void Catalogs::EndMainTrial(bool keep) { Set().EndMainTrial(keep); }
+bool Catalogs::PutBackMainBefore() { return Set().PutBackMainBefore(); }
 
 Task<> Catalogs::Add(Path file) { return Update({file.string()}); }
 

@@ -37,6 +37,9 @@ class Catalogs {
   static Task<> UpdateMainFrom(std::string address);
   /// Keeps the catalog that is on trial, if any, as the last and the whole update, or goes back to the one before it.
   static void EndMainTrial(bool keep);
+  /// Goes back, in this run and later ones, to the whole update before the last one that EndMainTrial kept: for an
+  /// update whose content turns out unusable. False when there is none to go back to.
+  static bool PutBackMainBefore();
   /// Registers a catalog file, with its path as its id.
   static Task<> Add(Path file);
   static std::vector<std::shared_ptr<const Catalog>> Registered();

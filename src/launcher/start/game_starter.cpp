@@ -3,6 +3,9 @@
 #include "content/packages/file_system.h"
 #include "content/settings/init_lang_util.h"
 #include "engine/assets/catalogs.h"
+#include "engine/canvas/canvas.h"
+#include "framework/host/app_back_cocos_manager.h"
+#include "framework/panels/msg_box_panel.h"
 #include "lua/classes/class_lua_global.h"
 #include "lua/socket/tcp.h"
 #include "media/sound/sound_manager.h"
@@ -16,6 +19,7 @@ namespace {
 using content::FileSystem;
 
 constexpr float kSetUpDelay = 0.01f;
+constexpr char kStartFailure[] = "Something wrong happened\nCheck the error detail!\n[Err A4]";
 
 template <class T>
 void DestroyObjectOf() {
@@ -52,7 +56,12 @@ Task<> GameStarter::StartGameAsync() {
   Log::Error("StartGameAsync");
   mStage = EStartStage::InitEnv;
   SendReport();
-  co_await FileSystem::Get().Init();
+  try {
+    co_await FileSystem::Get().Init();
+  } catch (const std::exception& error) {
+    ShowStartFailure(error.what());
+    co_return;
+  }
   HideSplashScreen();
   SetInitProgress(kRegistry, 1);
   co_await RealSeconds(kSetUpDelay);
@@ -64,10 +73,30 @@ Task<> GameStarter::InitDefaultAndAttachDLC() {
   Log::Error("InitDefaultAndAttachDLC");
   mStage = EStartStage::InitEnv;
   SetInitProgress(kSetUpBegun, 1);
-  co_await FileSystem::Get().SetUpDefaultDLCEnv();
-  co_await FileSystem::Get().SetUpAttachDLCEnv();
+  try {
+    co_await FileSystem::Get().SetUpDefaultDLCEnv();
+    co_await FileSystem::Get().SetUpAttachDLCEnv();
+  } catch (const content::ContentPutBack&) {
+    // The content before the update that broke the scripts is back; a new start takes it up and may fetch a mended one.
+    ReloadScene();
+    co_return;
+  } catch (const std::exception& error) {
+    ShowStartFailure(error.what());
+    co_return;
+  }
   SetInitProgress(kSetUpDone, 1);
   StartRoutine(OnClassLoaded());
+}
+
+void GameStarter::ShowStartFailure(const std::string& detail) {
+  Log::Error("The start failed: {}", detail);
+  mStage = EStartStage::Invalid;
+  const auto leave = [detail] { framework::AppBackCocosManager::QuitGame_ErrMsgOnly(kStartFailure, detail); };
+  const auto box = Assets::BuiltIn<Template>("Prefabs/MsgBoxPanel");
+  const Ref<Canvas> canvas = GetObject().GetInChildren<Canvas>();
+  if (!box || !canvas) return leave();
+  const Ref<SceneObject> panel = box->Instantiate(Ref(&canvas->GetObject()));
+  panel->Get<framework::MsgBoxPanel>()->Show(kStartFailure, framework::MsgBoxType::MESSAGE_WORNING, leave);
 }
 
 Routine GameStarter::OnClassLoaded() {

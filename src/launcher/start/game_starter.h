@@ -7,7 +7,8 @@
 
 namespace launcher {
 
-/// An error ends the start where it is, and is logged.
+/// An error ends the start where it is, is logged, and shows a message whose button leaves the app. When an update has
+/// broken the scripts, the content before it is put back and the start begins again.
 class GameStarter : public framework::Singleton<GameStarter> {
  public:
   /// Says which panel shows. Whoever runs the hot update sets HU, and fills the step of that name.
@@ -42,6 +43,7 @@ class GameStarter : public framework::Singleton<GameStarter> {
   Task<> StartGameAsync();
   Task<> InitDefaultAndAttachDLC();
   Routine OnClassLoaded();
+  void ShowStartFailure(const std::string& detail);
 
   EStartStage mStage = EStartStage::Invalid;
   ProgressNoticer mNoticer{kStepCount};

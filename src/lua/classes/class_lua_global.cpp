@@ -12,6 +12,16 @@ struct Current {
   Ref<ClassLuaGlobal> instance;
 };
 
+/// Enough of a script that failed to load to tell which it is: its error names the line.
+std::string Opening(const std::string& script) {
+  constexpr int kLines = 10;
+  size_t end = 0;
+  for (int line = 0; line < kLines && end != script.npos; ++line) end = script.find('\n', end + (line > 0));
+  if (end == script.npos) return script;
+  const auto more = std::count(script.begin() + static_cast<ptrdiff_t>(end), script.end(), '\n');
+  return fmt::format("{}\n… ({} more lines)", script.substr(0, end), more);
+}
+
 }  // namespace
 
 Ref<ClassLuaGlobal> ClassLuaGlobal::Get(bool create) {
@@ -63,7 +73,7 @@ std::string ClassLuaGlobal::LoadLua(const std::string& script) {
     return {};
   } catch (const std::exception& error) {
     Log::Error(error.what());
-    Log::Error(script);
+    Log::Error(Opening(script));
     throw;
   }
 }
