@@ -38,6 +38,15 @@ using SNK_MoveStickInfoDef = match::MoveStickInfoDef;
 using SNK_MoveWhiteBallInfoDef = match::MoveWhiteBallInfoDef;
 using SNK_HitReqDef = match::HitReqDef;
 using SNK_HitResultInfoDef = match::HitResultInfoDef;
+
+/// One keyframe as a record of its own, in the shot stream's units, without a volume.
+struct SNK_HRI_InfoDetailDef {
+  uint16_t ui16Time = 0;
+  uint8_t ucState = 0;
+  physics::SNK_ObjectInfo ballInfo;
+
+  void Fields(auto& io) { io(ui16Time, ucState, ballInfo); }
+};
 using SNK_GameResultExTipDef = match::GameResultExTipDef;
 
 struct SNK_GameStartServerDef : match::GameStartServerDef {

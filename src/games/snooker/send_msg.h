@@ -19,6 +19,11 @@ class SNK_SendMsg : public match::MatchSender {
   void SendMoveColorBallInfo(int ballId, float pressTime, int moveState) const override;
   /// Each ball's last keyframe, or where it lies if it has none.
   void SendSyncAllBallsPosition() const;
+  /// The shot that the engine has just simulated, as SendHitResult_ByByte sends it.
+  void SendHitResult(int8_t cFirstHitIndex, int64_t liCalculateTicks, int64_t liPureCalculateTicks) const;
+  /// The same shot as a list of records, uncompressed and with no poses: the head, without the message's length, and
+  /// for each ball its count and at most its last two keyframes. The game sends its shots the other way.
+  void SendHitResult_ByStruct(int8_t cFirstHitIndex) const;
 
  private:
   using Message = SNK_FactoryMessage;

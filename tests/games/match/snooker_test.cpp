@@ -5,6 +5,7 @@
 #include "framework/state/globe_data.h"
 #include "games/match/flow/views.h"
 #include "games/snooker/logic_mediator.h"
+#include "games/snooker/send_msg.h"
 #include "lua/behaviours/lua_behaviour.h"
 #include "lua/classes/class_lua_global.h"
 #include "physics/snooker_physics.h"
@@ -185,6 +186,38 @@ TEST_F(Snooker, ALinkLostDuringAReplayLeavesNoPotBehind) {
   // Either of the two, if remembered, would bring the yellow back.
   Pot(kYellow, 2);
   EXPECT_TRUE(Flow().Physics().Ball(kYellow).IsDown());
+}
+
+TEST_F(Snooker, AShotCanBeSentAsTheStreamOrAsAListOfRecords) {
+  Shoot(LineUp(kPink, 1), 0.17f);
+  const auto& sender = *SNK_SendMsg::GetInstance();
+  sender.SendHitResult_ByByte(Flow().Physics(), kPink, 3'000'000, 600'000);
+  const Bytes stream = TakeSent(MatchMessage::kHitResult);
+  sender.SendHitResult(kPink, 3'000'000, 600'000);
+  EXPECT_EQ(TakeSent(MatchMessage::kHitResult), stream);
+  const auto head = XConvert::ToObject<SNK_HitResultInfoDef>(stream);
+  EXPECT_EQ(std::pair(int{head.ucCalculateTime}, int{head.ucPureCalculateTime}), std::pair(10, 2));
+
+  sender.SendHitResult_ByStruct(kPink);
+  const Bytes records = TakeSent(MatchMessage::kHitResult);
+  auto listed = XConvert::ToObject<SNK_HitResultInfoDef>(records);
+  EXPECT_EQ(std::exchange(listed.uiTotalMsgLen, head.uiTotalMsgLen), 0u);
+  listed.ucCalculateTime = head.ucCalculateTime;
+  listed.ucPureCalculateTime = head.ucPureCalculateTime;
+  EXPECT_EQ(XConvert::ToByte(listed), XConvert::ToByte(head)) << "the heads differ only in what the list lacks";
+  ByteReader reader(std::span(records).subspan(32));
+  for (int ball = 0; ball < kBallCount; ++ball) {
+    const auto entry = XConvert::ToObject<physics::SNK_HRI_OneBallInfoDef>(reader);
+    const size_t recorded = Flow().Physics().Ball(ball).GetMoveInfoArr().size();
+    EXPECT_EQ(entry.iBallID, ball);
+    EXPECT_EQ(entry.iInfoNum, static_cast<int>(std::min<size_t>(recorded, 2))) << ball;
+    SNK_HRI_InfoDetailDef last;
+    for (int kept = 0; kept < entry.iInfoNum; ++kept) last = XConvert::ToObject<SNK_HRI_InfoDetailDef>(reader);
+    // A ball's last keyframe is where the stream leaves it, in the same units.
+    const auto pose = XConvert::ToObject<physics::SNK_ObjectInfo>(std::span(stream).subspan(32 + 12 * ball));
+    if (entry.iInfoNum > 0 && !pose.IsOffTable()) EXPECT_EQ(last.ballInfo, pose) << ball;
+  }
+  EXPECT_EQ(reader.Remaining(), 0u);
 }
 
 TEST_F(Snooker, ScoresArriveAndConcessionIsSent) {
