@@ -220,7 +220,7 @@ void SNK_LogicMediator::HandleHitResult(ByteView msg) {
 
 void SNK_LogicMediator::ResetAllIllegalBalls() {
   std::vector<int> comingBack = m_lstGoalBalls;
-  std::erase_if(comingBack, [this](int id) { return StaysDown(id); });
+  std::erase_if(comingBack, [this](int id) { return StaysDown(id, !m_bFirstHitForgotten); });
   ClearGoalBalls();
   for (const int id : comingBack) PutBack(id);
 }
@@ -231,11 +231,12 @@ bool SNK_LogicMediator::IsGoalIllegalColorBall() const {
          std::ranges::all_of(m_lstGoalBalls, [&](int id) { return id == SNK_TableItem::ColorOfValue(ballOn); });
 }
 
-bool SNK_LogicMediator::StaysDown(int ballId) const {
+bool SNK_LogicMediator::StaysDown(int ballId, bool firstHitKnown) const {
   const int ballOn = Model().iPlayerNextBallIndex;
   if (ballOn < 0 || !SnookerPhysics::IsColor(ballId)) return true;
   if (ballOn <= SNK_TableItem::kAnyColorOn) return false;
-  return IsGoalIllegalColorBall() && !m_bIsWhiteBallInPocket && SnookerPhysics::Instance()->IsFirstHitLegal();
+  return IsGoalIllegalColorBall() && !m_bIsWhiteBallInPocket &&
+         (!firstHitKnown || SnookerPhysics::Instance()->IsFirstHitLegal());
 }
 
 void SNK_LogicMediator::PutBack(int ballId) {
@@ -316,12 +317,16 @@ void SNK_LogicMediator::HandleAgainLogin(ByteView msg) {
   if (snapshot.iTotalShootCount > 0) ApplyPoses(reader, !m_bSetWhiteBallPosByAgainLogin);
   RestoreCue(snapshot);
 
-  // The server has judged these already. The re-spot pass would judge them again by the ball on and the first contact
-  // that this client remembers from before it lost the link, and could leave one down that has to come back.
+  // The flagged colours are judged by the ball on, as a shot's pots are. The first contact that this client remembers
+  // is from before it lost the link, and may not be the shot's; the snapshot does not give the shot's.
   std::ranges::copy(snapshot.cColorBallResetState, table.iColorBallAgainLoginState.begin());
   for (int i = 0; i < kColorCount; ++i) {
-    if (table.iColorBallAgainLoginState[i] == 1) PutBack(SnookerPhysics::kYellow + i);
+    if (table.iColorBallAgainLoginState[i] == 1) AddGoalBalls(SnookerPhysics::kYellow + i);
   }
+  SnookerPhysics::Instance()->SetFirstHitByNet(0);
+  m_bFirstHitForgotten = true;
+  ResetAllIllegalBalls();
+  m_bFirstHitForgotten = false;
 }
 
 void SNK_LogicMediator::OnGameResult(ByteView msg) {

@@ -108,20 +108,32 @@ TEST_F(Snooker, OnlyTheShooterMayMoveABallAndOnlyAColour) {
   EXPECT_TRUE(move(kBlue, place.x));
 }
 
-TEST_F(Snooker, ASnapshotPutsBackEveryFlaggedColourWhateverWasOnBefore) {
-  // The pink is on and was hit first: judged again by what this client remembers, the pink would stay down.
-  Turn(kOwn, 6);
-  physics::SnookerPhysics::Instance()->SetFirstHitByNet(kPink);
-  SNK_GameAgainLoginExtraDef snapshot;
-  snapshot.cPlayerScore = {12, 30};
-  snapshot.iTotalShootCount = 20;
-  snapshot.cIfWhiteBallFreeMove = 1;
-  snapshot.f2WhiteBallPos = {0.3f, 0};
-  snapshot.cColorBallResetState[kPink - kYellow] = 1;
-  std::array<physics::SNK_ObjectInfo, kBallCount> poses;
-  for (auto& pose : poses) pose.position.y = physics::SNK_ObjectInfo::kPottedY;
-  Say(AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG, snapshot, poses);
-  EXPECT_TRUE(IsOnItsSpot(kPink));
+TEST_F(Snooker, ASnapshotsFlaggedColoursAreJudgedByTheBallOnAndNotByAContactFromBeforeTheDrop) {
+  struct Case {
+    int8_t ballOn;
+    std::vector<int> flagged, putBack;
+  };
+  for (const auto& [ballOn, flagged, putBack] : {Case{6, {kPink}, {}},  // The colour on, potted alone.
+                                                 Case{6, {kPink, kBlue}, {kPink, kBlue}}, Case{2, {kPink}, {kPink}},
+                                                 Case{1, {kPink}, {kPink}}, Case{0, {kPink}, {kPink}}}) {
+    Turn(kOwn, ballOn);
+    // Remembered from a shot before the link was lost, and a foul with any colour on.
+    physics::SnookerPhysics::Instance()->SetFirstHitByNet(1);
+    SNK_GameAgainLoginExtraDef snapshot;
+    snapshot.cPlayerScore = {12, 30};
+    snapshot.iTotalShootCount = 20;
+    snapshot.cIfWhiteBallFreeMove = 1;
+    snapshot.f2WhiteBallPos = {0.3f, 0};
+    for (const int colour : flagged) snapshot.cColorBallResetState[colour - kYellow] = 1;
+    std::array<physics::SNK_ObjectInfo, kBallCount> poses;
+    for (auto& pose : poses) pose.position.y = physics::SNK_ObjectInfo::kPottedY;
+    Say(AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG, snapshot, poses);
+    for (const int colour : flagged) {
+      EXPECT_EQ(IsOnItsSpot(colour), std::ranges::find(putBack, colour) != putBack.end())
+          << int{ballOn} << " " << colour;
+    }
+    EXPECT_TRUE(Flow().Physics().Ball(kBlack).IsDown()) << "what is not flagged stays where the snapshot has it";
+  }
   EXPECT_EQ(Model().ServerPlayer<SNK_PlayerNode>(kOther)->m_iGameScore, 30);
   // The model keeps both records: the frame's start, and the table that was restored.
   EXPECT_EQ(Model().m_msgGameStart.cBallIndex.back(), 16);
