@@ -45,8 +45,7 @@ void HeadIcon::ResetHeadIconInfo() {
 void HeadIcon::ClearHeadIcon(const std::string& defaultSprite) {
   WithdrawLoad();
   if (defaultSprite.empty()) return Show(nullptr);
-  // The image keeps its size: the portraits are laid out to fill their frames, whose size is not their sprites'.
-  CommonMethod::ChangeSpriteFromAssets(Target(), defaultSprite, false);
+  CommonMethod::ChangeSpriteFromAssets(Target(), defaultSprite);
 }
 
 void HeadIcon::SetHeadIconByTexture(const std::shared_ptr<Texture>& texture) {

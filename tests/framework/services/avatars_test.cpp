@@ -95,14 +95,29 @@ TEST_F(Avatars, OneUsersPictureNeverBecomesAnothers) {
   EXPECT_EQ(Shown(icon), "8ball_game_tx_00");
 }
 
-TEST_F(Avatars, AClearedSeatsPortraitStillFillsItsFrame) {
-  const auto seat = Build(R"({"RectTransform": {"size": [168, 168]},
-    "children": [{"name": "ImgHeadIcon", "RectTransform": {"margins": 0}, "Image": {}}]})");
-  const auto icon = seat->Add<HeadIcon>();
-  icon->ClearHeadIcon("8ball_game_tx_00");
-  icon->SetHeadIconInfo(5, "7");
-  EXPECT_EQ(Shown(icon), "Pwz_lob_grxx_xgtx_tx_07");
-  EXPECT_EQ(icon->At<Image>("ImgHeadIcon")->Frame().Size(), Vec2(168, 168)) << "the empty seat's sprite set its size";
+TEST_F(Avatars, AClearedSeatsPortraitTakesItsSpritesSizeAndStillFillsItsFrame) {
+  LoadLabels({"match"});
+  const auto screen = Build(R"({"Canvas": {}})");
+  // Each template, its picture, and the frame's width that the picture fills, against the template's own.
+  const std::tuple<const char*, const char*, float, float> seats[] = {
+      {"match/screens/parts/portrait", "ImgHeadIcon", 168, 168},
+      {"match/hud/parts/own_seat", "HeadIcon_Mask/ImgHeadIcon", 82, 96}};
+  for (const auto& [name, path, frame, whole] : seats) {
+    const auto seat = Instantiate(name, screen);
+    const auto icon = seat->Add<HeadIcon>();
+    const auto picture = seat->At<Image>(path);
+    icon->SetHeadIconImg(picture);
+    icon->ClearHeadIcon("8ball_game_tx_00");
+    EXPECT_EQ(picture->GetSprite()->name, "8ball_game_tx_00");
+    EXPECT_EQ(picture->Frame().Size(), Vec2(96, 96)) << name << ": the empty seat's sprite sets its size";
+    RunFrame();
+    const float unit = (ScreenPoint(seat, {1, 1}).x - ScreenPoint(seat, {0, 0}).x) / whole;
+    EXPECT_NEAR(ScreenPoint(&picture->GetObject(), {1, 1}).x - ScreenPoint(&picture->GetObject(), {0, 0}).x,
+                frame * unit, 0.5f)
+        << name;
+    icon->SetHeadIconInfo(5, "7");
+    EXPECT_EQ(picture->Frame().Size(), Vec2(96, 96)) << name << ": a portrait keeps it";
+  }
 }
 
 TEST_F(Avatars, EachPortraitIsItsOwn) {
