@@ -109,8 +109,12 @@ void MatchTest::StartGame(int gameId) {
 }
 
 void MatchTest::SayBytes(int msgType, Bytes message) {
-  m_loop.Call([&] { m_server.Links().back()->SendBytes(msgType, message); });
+  SendBytes(msgType, std::move(message));
   Synchronize();
+}
+
+void MatchTest::SendBytes(int msgType, Bytes message) {
+  m_loop.Call([&] { m_server.Links().back()->SendBytes(msgType, message); });
 }
 
 int64_t MatchTest::Stream(int msgType, const Bytes& message, const std::function<bool()>& running) {

@@ -41,6 +41,8 @@ class MatchTest : private MatchSurroundings, public ContentTest {
   /// Sends records as one message, and runs frames until the client has read it off the socket.
   void Say(int msgType, const auto&... records) { SayBytes(msgType, net::XConvert::ToByte(records...)); }
   void SayBytes(int msgType, engine::Bytes message);
+  /// Sends, and leaves it to the frames that follow to read it.
+  void SendBytes(int msgType, engine::Bytes message);
   /// Sends the message over and over, as fast as the client takes it off the socket, while frames run and `running`
   /// holds. Gives how many were sent.
   int64_t Stream(int msgType, const engine::Bytes& message, const std::function<bool()>& running);

@@ -65,5 +65,29 @@ TEST_F(Routing, BroadcastsReachCommandsFirstAndSkipTheDestroyed) {
   EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre("InsideMsgUtil key not found，key=other"));
 }
 
+TEST_F(Routing, EveryReceiverHearsOfAMessageThatOneOfThemDropped) {
+  struct Picky : IGameLogicMediator, IGameLogicCommand {
+    explicit Picky(std::vector<std::string>& heard) : heard(heard) {}
+    void CheckNetMsg(int msgType, ByteView) override {
+      if (msgType == 5) throw FormatError("five is not whole");
+    }
+    void HandleNetMsg(int msgType, ByteView, const std::string&) override {
+      heard.push_back(fmt::format("{}", msgType));
+    }
+    void HandleInsideMsg(const std::string&, const MsgContent&) override {}
+    void UpdateFiftyMs() override {}
+    void DroppedNetMsg(int msgType) override { heard.push_back(fmt::format("dropped {}", msgType)); }
+    std::vector<std::string>& heard;
+  };
+  std::vector<std::string> heard;
+  const auto mediator = std::make_shared<Picky>(heard), command = std::make_shared<Picky>(heard);
+  BaseHandleMsgDispatcher handler(std::vector<MediatorRef>{std::shared_ptr<IGameLogicMediator>(mediator)},
+                                  std::vector<CommandRef>{std::shared_ptr<IGameLogicCommand>(command)}, "game");
+  handler.HandleMsgDispatcher(5, Bytes(12));
+  handler.HandleMsgDispatcher(6, Bytes(12));
+  EXPECT_THAT(heard, ElementsAre("dropped 5", "dropped 5", "6", "6"));
+  EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre("Message 5 is dropped: five is not whole"));
+}
+
 }  // namespace
 }  // namespace net

@@ -44,7 +44,15 @@ void EB_TableItem::OneGameReset(bool resetTable) {
 }
 
 void EB_TableItem::CheckGameInfoResData(ByteView message) const {
-  if (GlobeData::GetInstance().IsFdGame()) XConvert::CheckWhole<EbFdGameInfoRes>(message);
+  if (!GlobeData::GetInstance().IsFdGame()) return;
+  XConvert::CheckWhole<EbFdGameInfoRes>(message);
+  // A whole record with a rule that is no room's is not the link's fault: it ends the module, through the scene's
+  // exception hook, before anything has changed.
+  try {
+    EbFdTableDetail{XConvert::ToObject<EbFdGameInfoRes>(message)};
+  } catch (const FormatError& error) {
+    throw Error(error.what());
+  }
 }
 
 void EB_TableItem::SyncGameInfoResData(ByteView message) {

@@ -24,6 +24,7 @@ void BaseHandleMsgDispatcher::HandleMsgDispatcher(int msgType, ByteView msg) {
     Broadcast([&](IMsgReceiver& receiver) { receiver.HandleNetMsg(msgType, msg, m_dispatcherKey); });
   } catch (const FormatError& error) {
     Log::Error("Message {} is dropped: {}", msgType, error.what());
+    Broadcast([&](IMsgReceiver& receiver) { receiver.DroppedNetMsg(msgType); });
   }
 }
 

@@ -23,6 +23,9 @@ class IMsgReceiver {
   virtual void HandleNetMsg(int msgType, ByteView msg, const std::string& key) = 0;
   virtual void HandleInsideMsg(const std::string& msgType, const MsgContent& content) = 0;
   virtual void UpdateFiftyMs() = 0;
+  /// A server's message that has been dropped, after the line that says why. A receiver that cannot go on without it
+  /// decides here what becomes of the session.
+  virtual void DroppedNetMsg(int /*msgType*/) {}
 };
 
 /// Keeps protocol state; served first.
@@ -43,8 +46,8 @@ class IHandleMsgDispatcher {
 };
 
 /// Passes each message to every command and then every mediator, once all of them have checked it. A message for which
-/// a receiver throws FormatError, in the check or before it changes anything, is dropped with one error line; whatever
-/// else a receiver throws ends the broadcast.
+/// a receiver throws FormatError, in the check or before it changes anything, is dropped with one error line, and then
+/// every receiver hears that it was; whatever else a receiver throws ends the broadcast.
 class BaseHandleMsgDispatcher : public IHandleMsgDispatcher {
  public:
   BaseHandleMsgDispatcher(std::vector<MediatorRef> mediators, std::vector<CommandRef> commands, std::string key);

@@ -1,10 +1,12 @@
 // A server that sends, at each moment of a session, every message that a server sends: as it should be, cut short,
 // with its counts and lengths at 0, -1 and 0x7FFFFFFF, and with floats that are not numbers. The player stays at the
-// table, or leaves by the way out that the message itself means; nothing reaches the exception level.
+// table, or leaves by the way out that the message itself means, or, for one that the session waits for and that is
+// dropped, retries the link; nothing reaches the exception level.
 #include <cstring>
 #include <limits>
 #include <numeric>
 
+#include "framework/config/globe_text.h"
 #include "framework/state/globe_data.h"
 #include "games/eightball/private_room/records.h"
 #include "games/match/flow/views.h"
@@ -295,6 +297,8 @@ TEST_P(HostileServer, ThePlayerStaysOrLeavesByTheMessagesOwnWayOut) {
       SayBytes(each.type, variant.message);
       RunFrame(inFlight ? 0 : kFrameSeconds);
       EXPECT_THAT(TakeLogged(LogLevel::Exception), testing::IsEmpty());
+      // One that the session waits for gives up the link, and the tip retries; that is tested on its own.
+      if (!variant.whole && BoxText() == GlobeText::GetBaseText(Tips::networkUnstable)) continue;
       if (!Stays()) EXPECT_TRUE(each.mayEnd && variant.whole) << "the player has left";
       if (!variant.whole) EXPECT_EQ(Situation(), situation) << "a message that is not whole has changed the table";
       if (HasFailure()) return;

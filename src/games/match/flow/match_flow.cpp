@@ -25,7 +25,16 @@ Vec3 MatchFlow::CueBallPosition() const { return CueBall()->GetObject().Position
 Vec3 MatchFlow::CuePosition() const { return Cue()->GetObject().Position(); }
 
 void MatchFlow::HandleNetMsg(int msgType, ByteView msg, const std::string& key) {
-  if (MustQuitType == QuitType::QT_NONE && Route(msgType, msg)) BaseGameLogicMediator::HandleNetMsg(msgType, msg, key);
+  if (MustQuitType != QuitType::QT_NONE) return;
+  const bool passOn = Route(msgType, msg);
+  FollowSession(msgType, msg);
+  if (passOn) BaseGameLogicMediator::HandleNetMsg(msgType, msg, key);
+}
+
+void MatchFlow::DroppedNetMsg(int msgType) {
+  if (MustQuitType != QuitType::QT_NONE || m_bLinkGivenUp || !Awaits(msgType)) return;
+  Log::Error("The session cannot go on without message {}: the link is given up", msgType);
+  GiveUpLink();
 }
 
 /// True when the base mediator is to hear it too.
@@ -142,6 +151,7 @@ bool MatchFlow::RouteSessionEvent(const std::string& msgType, const MsgContent& 
     CallBack_SelfTestNetNotice(content.As<int64_t>());
   } else if (msgType == kSocketLinkSuccess) {
     m_bAdmitted = false;
+    m_session = {};
     m_bSocketFirstSuccess = true;
     m_bRetryConnect = false;
   } else if (msgType == kSocketError || msgType == kSocketNotLink ||
@@ -164,8 +174,13 @@ void MatchFlow::CallBack_SelfTestNetNotice(int64_t delay) {
 
 void MatchFlow::HandleGetCServerListMsg(ByteView msg) {
   const int servers = XConvert::ToObject<CenterServerResDef>(msg).iNum;
-  if (servers >= CenterServerResDef::kMaintenance && servers <= CenterServerResDef::kFull)
+  if (servers >= CenterServerResDef::kMaintenance && servers <= CenterServerResDef::kFull) {
     MustQuitType = QuitType::QT_QUIT_GAME;
+  } else if (servers < CenterServerResDef::kMaintenance) {
+    // The command has closed the link for a list with no server, and no box says why: it is a lost link.
+    Log::Error("A list of game servers with the count {} leaves no server", servers);
+    GiveUpLink();
+  }
 }
 
 void MatchFlow::CallBack_GameResultRealShow() {

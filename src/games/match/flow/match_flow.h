@@ -38,6 +38,8 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   /// are not whole or whose numbers place or select what cannot be.
   void CheckNetMsg(int msgType, ByteView msg) override;
   void HandleNetMsg(int msgType, ByteView msg, const std::string& key) override;
+  /// One that the session waits for now is the link's failure.
+  void DroppedNetMsg(int msgType) override;
   void HandleInsideMsg(const std::string& msgType, const MsgContent& content) override;
 
   physics::PhysicsManager& Physics() const;
@@ -116,6 +118,9 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
 
   /// Linked for a message that the controller does not handle.
   virtual Stage StageOf(int msgType) const;
+  /// Whether the session waits for a message of this type now, so that the player would wait for ever if it were
+  /// dropped.
+  bool Awaits(int msgType) const;
   /// Throws FormatError for a message of the game's own layout whose records are not whole, or whose numbers are out
   /// of range. The base checks the records that both games lay out alike.
   virtual void CheckGameRecord(int msgType, ByteView msg) const;
@@ -225,8 +230,13 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   bool RouteTableEvent(const std::string& msgType, const MsgContent& content);
   bool RouteSessionEvent(const std::string& msgType, const MsgContent& content);
 
+  /// Follows, from a message that has been handled, what the session waits for next.
+  void FollowSession(int msgType, ByteView msg);
   bool HandleAuthenRes(const AuthenResDef& answer);
-  void HandleLinkFailure();
+  /// With `exhausted`, no retry is left.
+  void HandleLinkFailure(bool exhausted = false);
+  /// Closes a link that is of no more use, and takes the road of a lost one.
+  void GiveUpLink();
   void TryCloseConnet_OnBackGround(bool sendClose);
   void Reconnect();
   void Quit(QuitType wayOut);
@@ -262,7 +272,19 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   void HandleHitReq(const HitReqDef& request);
   void HandleFaceAni(const FaceChatMsgDef& chat);
 
+  /// Links given up in a row, with no game begun or restored in between, after which no retry is left.
+  static constexpr int kMostLinksGivenUp = 3;
+
+  /// What the session has reached on this link.
+  struct SessionProgress {
+    bool rulesKnown = false;
+    bool seatAsked = false;    ///< The answer to a seat request is due.
+    bool snapshotDue = false;  ///< The server has said that this is a return to a running game.
+  };
+
   const Profile m_profile;
+  SessionProgress m_session;
+  int m_iLinksGivenUp = 0;
   bool m_bAdmitted = false;  ///< On this link.
   bool m_bSocketFirstSuccess = false;
   bool m_bRetryConnect = false;

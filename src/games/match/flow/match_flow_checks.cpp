@@ -55,6 +55,57 @@ MatchFlow::Stage MatchFlow::StageOf(int msgType) const {
   }
 }
 
+// The table's rules, the answer to a seat request, the start of a game or the snapshot of a running one, and in a game
+// each turn and the result: without the one that is due the session has no next step.
+bool MatchFlow::Awaits(int msgType) const {
+  using Message = AG_FactoryMessage;
+  const MatchTable& table = Table();
+  const bool seated = table.MyServerTablePos != MatchTable::kNoSeat;
+  switch (msgType) {
+    case Message::AUTHEN_RES_MSG:
+      return !m_bAdmitted;
+    case Message::GAME_INFO_RES_MSG:
+      return m_bAdmitted && !m_session.rulesKnown;
+    case Message::GAME_SIT_DOWN_RES_MSG:
+      return m_session.seatAsked;
+    case Message::GAME_AGAIN_LOGIN_MSG:
+      return m_session.snapshotDue;
+    case MatchMessage::kGameStart:
+      return seated && !m_session.snapshotDue && table.GameState != A_GAME_START;
+    case MatchMessage::kHitServer:
+    case MatchMessage::kGameResult:
+      return table.GameState == A_GAME_START;
+    default:
+      return false;
+  }
+}
+
+void MatchFlow::FollowSession(int msgType, ByteView msg) {
+  using Message = AG_FactoryMessage;
+  switch (msgType) {
+    case Message::GAME_INFO_RES_MSG: {
+      const int8_t type = XConvert::ToObject<GameInfoResDef>(msg).ResType;
+      m_session = {.rulesKnown = true,
+                   .seatAsked = type == GameInfoNotifyType::Normal,
+                   .snapshotDue = type == GameInfoNotifyType::ReConnected};
+      return;
+    }
+    case Message::GAME_SIT_DOWN_RES_MSG:
+      m_session.seatAsked = false;
+      return;
+    case Message::GAME_AGAIN_LOGIN_MSG:
+      m_session.snapshotDue = false;
+      m_iLinksGivenUp = 0;
+      return;
+    case MatchMessage::kGameStart:
+    case MatchMessage::kHitServer:
+      m_iLinksGivenUp = 0;
+      return;
+    default:
+      return;
+  }
+}
+
 void MatchFlow::CheckGameRecord(int msgType, ByteView msg) const {
   if (msgType == MatchMessage::kGameResult) Table().ReadResultOf(msg);
 }

@@ -55,10 +55,15 @@ bool MatchFlow::HandleKickOutServer(int result) {
   return true;
 }
 
-void MatchFlow::HandleLinkFailure() {
-  if (m_bEnterBackGround) {
+void MatchFlow::GiveUpLink() {
+  CloseConnection();
+  HandleLinkFailure(++m_iLinksGivenUp > kMostLinksGivenUp);
+}
+
+void MatchFlow::HandleLinkFailure(bool exhausted) {
+  if (m_bEnterBackGround && !exhausted) {
     if (!m_bEnterBackGroundDisConnect) TryCloseConnet_OnBackGround(false);
-  } else if (m_bSocketFirstSuccess && !m_bRetryConnect) {
+  } else if (m_bSocketFirstSuccess && !m_bRetryConnect && !exhausted) {
     m_bLinkGivenUp = true;
     ClearAll(true);
     CMsgBox::ShareMsgBox().Show(GlobeText::GetBaseText(Tips::networkUnstable), MsgBoxType::MESSAGE_TIP_TIMER,
@@ -130,6 +135,7 @@ void MatchFlow::HandleGetRelief(ByteView answer) {
 }
 
 void MatchFlow::SitAgain() {
+  m_session.seatAsked = true;
   ShowLoading();
   Sender().SendSitReq();
 }
