@@ -4,6 +4,7 @@
 #include "engine/assets/catalogs.h"
 #include "framework/start/start_services.h"
 #include "framework/state/client_context.h"
+#include "games/shared/loading_layer.h"
 #include "games/shared/shot_services.h"
 #include "media/pictures/slider_renderer.h"
 #include "module/slot_game_table.h"
@@ -26,6 +27,8 @@ void Wire() {
   framework::StartServices::Get().findSlotGameScene = [](int gameId) {
     return FindSlotGameScene(gameId, content::AppSettings::GetCurCDN());
   };
+  // Each match scene shows the loading screen while its labels load.
+  framework::StartServices::Get().addressesOutsideLabels = {games::shared::BLD_LoadingLayer::kAddress};
 }
 
 Module::Module() {

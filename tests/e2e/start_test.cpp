@@ -86,6 +86,44 @@ TEST_F(Start, AServerKilledInMidDownloadGivesABoxWhoseButtonReturnsToTheLogin) {
   EXPECT_EQ(client.ReturnRecord()["iBackScene"], Value(1));
 }
 
+/// A new version of the content with the bundle that the game scenes load by address as they open, and no label names.
+class StartWithLoadingScreen : public EngineTest {
+ protected:
+  const ServedContent content{{
+      {"config/bundle.json", R"({"address": "Games_Resource/Config"})"},
+      {"config/base_config.xml", R"(<configs><game id="1009"><catalog_labels value="light"/>
+                                    <game_scene value="scenes/Blue"/></game></configs>)"},
+      {"light/bundle.json", R"({"labels": ["light"]})"},
+      {"light/note.txt", "light"},
+      {"billiards/loading/bundle.json",
+       R"({"addresses": {"Games_Resource/Billiards_Game/Prefabs/UI/lobby/bld_loading_Layer.prefab": "bld_loading_Layer"}})"},
+      {"billiards/loading/bld_loading_Layer.json", R"({"Image": {"color": "#050e18"}})"},
+      {"scenes/Blue.scene.json",
+       R"({"children": [{"name": "Canvas", "Canvas": {}, "children": [{"name": "Sky", "Image": {"color": "#0000ff"}}]}]})"},
+  }};
+};
+
+TEST_F(StartWithLoadingScreen, FetchesItWithTheLabelsOrFailsWithTheStartsOwnMessage) {
+  {
+    ServerProcess server({"--content", content.Folder()});
+    ClientProcess client(server.StartRecord("eightball", 1), None);
+    ASSERT_TRUE(client.Logs("The scene is now Blue"));
+    EXPECT_THAT(server.Log(), testing::ContainsRegex("billiards_loading_[0-9a-f]+.bundle\": 200"));
+    EXPECT_EQ(client.Stop(), 0);
+  }
+  for (const char* fault : {"files:missing", "files:corrupt"}) {
+    SCOPED_TRACE(fault);
+    ServerProcess server({"--content", content.Folder(), "--fault", "files:only=billiards_loading", fault});
+    ClientProcess client(server.StartRecord("eightball", 1), None);
+    ASSERT_TRUE(
+        client.Logs("The start has failed: Download assets failed! "
+                    "[Games_Resource/Billiards_Game/Prefabs/UI/lobby/bld_loading_Layer.prefab]"));
+    EXPECT_THAT(client.Log(), Not(HasSubstr("The scene is now Blue")));
+    EXPECT_THAT(client.Log(), Not(HasSubstr("exception")));
+    EXPECT_EQ(client.Stop(), 0);
+  }
+}
+
 TEST(Host, ABadArgumentOrFileGivesOneLineAndStatus2) {
   const std::vector<std::string> cases[] = {
       {"--size", "1280"},         {"--size", "0x720"},

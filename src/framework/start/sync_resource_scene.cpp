@@ -1,6 +1,7 @@
 #include "framework/start/sync_resource_scene.h"
 
 #include "engine/assets/catalogs.h"
+#include "engine/core/text/strings.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "framework/config/agent_profiles.h"
@@ -8,6 +9,7 @@
 #include "framework/config/server_profiles.h"
 #include "framework/host/app_back_cocos_manager.h"
 #include "framework/start/game_tables.h"
+#include "framework/start/start_services.h"
 #include "net/web/http_helper.h"
 
 namespace framework {
@@ -128,6 +130,21 @@ Routine SyncResourceScene::DownloadLabels(std::vector<std::string> labels) {
     Log::Info("[{}] download file num: {}", label, download->Bundles().size());
     bandStart += band;
     co_await Seconds(kPauseSeconds);
+  }
+  // What the game scene loads by address as it opens, from the same catalog as the labels, at the end of their band.
+  // Content without such an address has scenes that do not ask for it.
+  std::vector<std::string> addresses;
+  std::ranges::copy_if(StartServices::Get().addressesOutsideLabels, std::back_inserter(addresses),
+                       [](const std::string& address) { return !Catalogs::Locate(address).empty(); });
+  if (!addresses.empty()) {
+    const auto download = Catalogs::DownloadFor(addresses);
+    while (!download->IsDone()) co_await NextFrame();
+    const std::string named = Join(addresses, ",");
+    if (download->Failed()) {
+      Log::Error(download->ErrorText());
+      co_return Fail("Download assets failed! [" + named + "]");
+    }
+    Log::Info("[{}] download file num: {}", named, download->Bundles().size());
   }
   if (m_iLoadingStatus != Status::Downloading) co_return;
   StartRoutine(LoadGameScene(GlobeData::GetInstance().m_resourceConfig.strLoadingScene));
