@@ -113,6 +113,10 @@ class World {
   /// The sensor is out of the collider, which a trigger's listener hears.
   static void LeaveSensed(const Mover& mover, Watch& watch);
   void FindBodyEncounter(Encounter& first);
+  void SortReaches(float within);
+  void MarkPartners();
+  size_t PartnerWords() const { return (m_solids.size() + 63) / 64; }
+  void TryPair(Mover& mover, Mover& other, Encounter& first);
   void Resolve(const Encounter& encounter, float stepSeconds);
   bool ResolveAsPack(const Contact& contact);
   bool NoteTouching(Pair pair);

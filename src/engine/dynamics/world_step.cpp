@@ -25,6 +25,15 @@ constexpr size_t kSmallestPack = 4;
 constexpr float kSecondsToFallAsleep = 0.1f;
 /// A full search looks only at the colliders within this many ranges of a body, until it comes near the others.
 constexpr double kNearReach = 4;
+/// A sphere whose centre is nearer a mesh than this share of its radius is sunk into it, beyond any rounding.
+constexpr float kSunkShare = 0.97f;
+/// The direction from a triangle's nearest point is further than this cosine from its normal when that point lies on an
+/// edge or a corner.
+constexpr float kFaceCosine = 0.9999f;
+/// A collider bears a body when the direction from it to the body is within this cosine of straight up.
+constexpr float kBearingCosine = 0.9f;
+/// A reach is widened by this share and these metres, beyond the rounding of the range that it stands for.
+constexpr float kReachWidening = 1.0001f, kReachMargin = 1e-6f;
 
 float Squared(Vec3 v) { return glm::dot(v, v); }
 
@@ -38,7 +47,8 @@ float StubbornDepth(float gap, float partingSpeed) {
 /// A sphere that is sunk into a mesh is held by its faces only. The edges between them would grip it from all sides.
 bool IsBuriedEdge(const Convex& shape, Proximity proximity, float radius) {
   const auto* triangle = std::get_if<Triangle>(&shape);
-  return triangle && proximity.distance < radius * 0.97f && glm::dot(proximity.normal, triangle->Normal()) < 0.9999f;
+  return triangle && proximity.distance < radius * kSunkShare &&
+         glm::dot(proximity.normal, triangle->Normal()) < kFaceCosine;
 }
 
 /// Takes the tangent of the half angle from its series: library sines differ from machine to machine.
@@ -266,7 +276,7 @@ void World::Touch(Mover& mover, const Collider& collider, Proximity proximity) c
   const float gap = proximity.distance - body.radius;
   mover.overlapsCollider |= gap < -kOverlapSlop;
   if (gap <= m_settings.contactOffset &&
-      glm::dot(proximity.normal, m_settings.gravity * body.Frozen()) < -0.9f * m_gravity) {
+      glm::dot(proximity.normal, m_settings.gravity * body.Frozen()) < -kBearingCosine * m_gravity) {
     mover.support = &collider;
   }
 }
@@ -290,73 +300,81 @@ void World::LeaveSensed(const Mover& mover, Watch& watch) {
 
 void World::FindBodyEncounter(Encounter& first) {
   m_bodiesOverlap = false;
-  const size_t count = m_solids.size();
-  Mover* const* const solids = m_solids.data();
-  // Only bodies whose reaches along x and z overlap can meet. A reach is the radius and the travel in the time left,
-  // widened beyond the rounding of the range below. The bodies keep nearly the same order along x from one search to
-  // the next, so sorting them again costs little.
-  if (m_reaches.size() != count) {
-    m_reaches.resize(count);
-    for (size_t i = 0; i < count; ++i) m_reaches[i].solid = static_cast<uint32_t>(i);
-  }
-  Reach* const reaches = m_reaches.data();
-  Reach* const reachesEnd = reaches + count;
-  for (Reach* reach = reaches; reach != reachesEnd; ++reach) {
-    const Mover& mover = *solids[reach->solid];
-    const Vec3 at = mover.body.position;
-    const float radius = (mover.body.radius + mover.speed * first.time) * 1.0001f + 1e-6f;
-    reach->low = at.x - radius;
-    reach->high = at.x + radius;
-    reach->lowZ = at.z - radius;
-    reach->highZ = at.z + radius;
-    reach->moving = mover.IsMoving();
-  }
-  for (Reach* reach = reaches + 1; reach < reachesEnd; ++reach) {
-    for (Reach* at = reach; at != reaches && at->low < at[-1].low; --at) std::swap(*at, at[-1]);
-  }
-
+  SortReaches(first.time);
+  MarkPartners();
   // The pairs are tried in the solids' order, in which simultaneous impacts go, so that each is measured against the
-  // same time left as when every pair was tried. Each solid marks its later partners in a row of bits, which then
-  // read out in that order.
-  const size_t words = (count + 63) / 64;
-  m_partners.assign(count * words + words, 0);
-  uint64_t* const partners = m_partners.data();
-  uint64_t* const marked = partners + count * words;  // A bit for each solid that has partners.
-  for (const Reach* reach = reaches; reach != reachesEnd; ++reach) {
-    for (const Reach* near = reach + 1; near != reachesEnd && near->low <= reach->high; ++near) {
-      // Two bodies at rest meet nothing.
-      if (!(reach->moving || near->moving) || near->lowZ > reach->highZ || reach->lowZ > near->highZ) continue;
-      const auto [i, j] = std::minmax(reach->solid, near->solid);
-      partners[i * words + j / 64] |= uint64_t{1} << j % 64;
-      marked[i / 64] |= uint64_t{1} << i % 64;
-    }
-  }
+  // same time left as when every pair was tried.
+  const size_t words = PartnerWords();
+  const uint64_t* const marked = m_partners.data() + m_solids.size() * words;
   for (size_t rows = 0; rows < words; ++rows) {
     for (uint64_t marks = marked[rows]; marks != 0; marks &= marks - 1) {
       const size_t i = rows * 64 + std::countr_zero(marks);
-      Mover& mover = *solids[i];
-      const Body& a = mover.body;
+      const uint64_t* const row = m_partners.data() + i * words;
       for (size_t word = 0; word < words; ++word) {
-        for (uint64_t bits = partners[i * words + word]; bits != 0; bits &= bits - 1) {
-          Mover& other = *solids[word * 64 + std::countr_zero(bits)];
-          const Body& b = other.body;
-          const float range = a.radius + b.radius + (mover.speed + other.speed) * first.time;
-          if (std::abs(a.position.x - b.position.x) > range || Squared(a.position - b.position) > range * range)
-            continue;
-          if (!LayersMeet(a.layer, b.layer)) continue;
-
-          const Sphere sphere{b.position, b.radius};
-          const Proximity proximity = sphere.Measure(a.position);
-          m_bodiesOverlap |= proximity.distance - a.radius < -kOverlapSlop;
-          const Sweep sweep{a.position, a.radius, a.velocity - b.velocity, first.time, kLeastClosingSpeed};
-          const auto touch = FirstTouch(sphere, sweep, proximity);
-          if (touch && first.IsLaterThan(touch->time)) {
-            first = {touch->time, &mover, &other, nullptr, false, touch->normal};
-          }
+        for (uint64_t bits = row[word]; bits != 0; bits &= bits - 1) {
+          TryPair(*m_solids[i], *m_solids[word * 64 + std::countr_zero(bits)], first);
         }
       }
     }
   }
+}
+
+// Only bodies whose reaches along x and z overlap can meet. A reach is the radius and the travel in the time left. The
+// bodies keep nearly the same order along x from one search to the next, so sorting them again by insertion costs
+// little.
+void World::SortReaches(float within) {
+  const size_t count = m_solids.size();
+  if (m_reaches.size() != count) {
+    m_reaches.resize(count);
+    for (size_t i = 0; i < count; ++i) m_reaches[i].solid = static_cast<uint32_t>(i);
+  }
+  for (Reach& reach : m_reaches) {
+    const Mover& mover = *m_solids[reach.solid];
+    const Vec3 at = mover.body.position;
+    const float radius = (mover.body.radius + mover.speed * within) * kReachWidening + kReachMargin;
+    reach.low = at.x - radius;
+    reach.high = at.x + radius;
+    reach.lowZ = at.z - radius;
+    reach.highZ = at.z + radius;
+    reach.moving = mover.IsMoving();
+  }
+  for (size_t next = 1; next < count; ++next) {
+    for (size_t at = next; at > 0 && m_reaches[at].low < m_reaches[at - 1].low; --at) {
+      std::swap(m_reaches[at], m_reaches[at - 1]);
+    }
+  }
+}
+
+// Each solid marks its later partners in a row of bits, which then read out in the solids' order; a last row has a bit
+// for each solid that has partners.
+void World::MarkPartners() {
+  const size_t count = m_solids.size(), words = PartnerWords();
+  m_partners.assign(count * words + words, 0);
+  uint64_t* const marked = m_partners.data() + count * words;
+  for (auto reach = m_reaches.begin(); reach != m_reaches.end(); ++reach) {
+    for (auto near = reach + 1; near != m_reaches.end() && near->low <= reach->high; ++near) {
+      // Two bodies at rest meet nothing.
+      if (!(reach->moving || near->moving) || near->lowZ > reach->highZ || reach->lowZ > near->highZ) continue;
+      const auto [i, j] = std::minmax(reach->solid, near->solid);
+      m_partners[i * words + j / 64] |= uint64_t{1} << j % 64;
+      marked[i / 64] |= uint64_t{1} << i % 64;
+    }
+  }
+}
+
+void World::TryPair(Mover& mover, Mover& other, Encounter& first) {
+  const Body& a = mover.body;
+  const Body& b = other.body;
+  const float range = a.radius + b.radius + (mover.speed + other.speed) * first.time;
+  if (std::abs(a.position.x - b.position.x) > range || Squared(a.position - b.position) > range * range) return;
+  if (!LayersMeet(a.layer, b.layer)) return;
+
+  const Sphere sphere{b.position, b.radius};
+  const Proximity proximity = sphere.Measure(a.position);
+  m_bodiesOverlap |= proximity.distance - a.radius < -kOverlapSlop;
+  const Sweep sweep{a.position, a.radius, a.velocity - b.velocity, first.time, kLeastClosingSpeed};
+  const auto touch = FirstTouch(sphere, sweep, proximity);
+  if (touch && first.IsLaterThan(touch->time)) first = {touch->time, &mover, &other, nullptr, false, touch->normal};
 }
 
 void World::Resolve(const Encounter& encounter, float stepSeconds) {
