@@ -130,6 +130,7 @@ class PhysicsManager : public Component, public TableSettings, private WorldList
   virtual void CallBack_HitBoard(const BallListener&) {}
 
   IShotGame* Game() const { return m_gameOwner.IsAlive() ? m_game : nullptr; }
+  void Post(const char* type, std::optional<int> ballId = {}) const;
   Vec3 OnCloth(Vec2 place) const { return AtHeight(place, BallHeight()); }
   /// Whether there is room for a ball, counting the live balls from `firstId` on, but for `ignoredId`.
   bool IsClearOfBalls(Vec3 place, int firstId, int ignoredId = -1) const;

@@ -1,7 +1,6 @@
 // Between shots: racking, the cue ball in hand, and questions about the table.
 #include <numeric>
 
-#include "net/transport/receivers.h"
 #include "physics/physics_manager.h"
 
 namespace physics {
@@ -60,14 +59,14 @@ Vec3 PhysicsManager::FindPlaceForCueBall() const {
   Vec2 place = m_table.cueBallSpot;
   for (int tries = 0; !IsPosNotOverlapWithBall(OnCloth(place));) {
     ++tries;
-    float side = kSearchStep * ((tries + 1) / 2) * (tries % 2 ? 1 : -1);
+    float side = kSearchStep * static_cast<float>((tries + 1) / 2) * (tries % 2 ? 1 : -1);
     if (std::abs(side) > m_fBoardMaxZ - m_fBallRadius) {
       place.x -= 2 * m_fBallRadius + kSearchLineGap;
       side = 0;
       tries = 0;
     }
     place.y = m_table.cueBallSpot.y + side;
-    if (std::abs(place.x) > m_fBoardMaxX - m_fBallRadius) net::InsideMsgUtil::SendInsideMsg(kNoPlaceForCueBall);
+    if (std::abs(place.x) > m_fBoardMaxX - m_fBallRadius) Post(kNoPlaceForCueBall);
   }
   return OnCloth(place);
 }

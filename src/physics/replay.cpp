@@ -1,6 +1,5 @@
 // Sending and receiving a shot, and showing it on the visible balls with its sounds.
 #include "engine/core/codec/gzip.h"
-#include "net/transport/receivers.h"
 #include "physics/physics_manager.h"
 
 namespace physics {
@@ -115,11 +114,11 @@ void PhysicsManager::ReplayFrame(float frameSeconds) {
 
   if (InMove || m_fSyncTime < m_fMoveTime + (m_bMovingByNetMsg ? 0 : kLocalTail)) return;
   if (!std::exchange(m_bIsSyncToRender, false)) return;  // The handler of a pot has ended the game.
-  if (Game() && Game()->IsShowingGuide()) {
-    Game()->HandleInsideMsg(kAllBallsStop, {});
-  } else {
-    net::InsideMsgUtil::SendInsideMsg(kAllBallsStop);
-  }
+  Post(kAllBallsStop);
+}
+
+void PhysicsManager::Post(const char* type, std::optional<int> ballId) const {
+  if (Game()) Guarded(type, [&] { Game()->PostShotMessage(type, ballId); });
 }
 
 void PhysicsManager::ShowReplayAt(float time) {
@@ -155,7 +154,7 @@ void BallListener::SyncToTargetByTime(float time) {
   m_bSyncTargetByTime = !hasEnded;
   ShowTarget(pose.ptPos, pose.rotation, !isAtBottom);
   ShowPocketTrigger(enteredPocket, pose.ptPos, hasEnded);
-  if (isAtBottom) net::InsideMsgUtil::SendInsideMsg(kBallToPocketBottom, ID);
+  if (isAtBottom) PhyManager.Post(kBallToPocketBottom, ID);
 }
 
 // The shot engine decided when the ball came into the pocket, and the keyframe says so on both tables. It leaves the

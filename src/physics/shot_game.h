@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 
-#include "net/transport/messages.h"
 #include "physics/prelude.h"
 
 namespace physics {
@@ -30,9 +29,8 @@ class IShotGame {
   /// The ball at which the cue should point when a turn begins; 0 for none.
   virtual int GetNowPlayerFirstAimBall() = 0;
 
-  /// The tutorial runs before inside messages have a route, so while it shows, kAllBallsStop is handed over directly.
-  virtual bool IsShowingGuide() { return false; }
-  virtual void HandleInsideMsg(const std::string& strMsgType, const net::MsgContent& msgContent) = 0;
+  /// One of the engine's inside messages (above), with the ball's ID for kBallToPocketBottom, for the match's route.
+  virtual void PostShotMessage(const std::string& type, std::optional<int> ballId) = 0;
 
   /// Snooker's ball on: 0 a red, 1 any colour, 2 to 7 yellow to black.
   virtual int PlayerNextBallIndex() { return -1; }

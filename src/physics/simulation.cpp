@@ -24,7 +24,7 @@ int64_t RealTicks() { return ToInt<int64_t>(Clock::Real() * Clock::kTicksPerSeco
 void PhysicsManager::StartShot(BallListener& cueBall) {
   const int aim = m_aimHitInfo.iAimHitType;
   const BallListener* target = aim == kAimBall ? &Ball(m_aimHitInfo.iBallID) : nullptr;
-  for (const Vec3 vector : {m_impulse.point, m_impulse.impulse, m_aimHitInfo.ptAimHitCenter}) RequireFinite(vector);
+  for (const Vec3& vector : {m_impulse.point, m_impulse.impulse, m_aimHitInfo.ptAimHitCenter}) RequireFinite(vector);
 
   InMove = true;
   m_fMoveTime = 0;

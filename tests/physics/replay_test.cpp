@@ -136,13 +136,6 @@ TEST_F(EightBallTest, LocalReplayShowsThePotAndEndsHalfASecondLate) {
   EXPECT_EQ(game->sounds.back().first, "ball_hit_pocket_bottom");
 }
 
-TEST_F(EightBallTest, TutorialIsToldDirectlyThatTheReplayHasEnded) {
-  game->showsGuide = true;
-  Shoot({{-1, 0}, 0.05f});
-  Replay();
-  EXPECT_THAT(game->messages, ElementsAre("direct all_balls_stop"));
-}
-
 TEST_F(EightBallTest, ReceivedReplayMixesEachFramesSoundsAndHasNoTail) {
   const Vec3 on(0, 0.0575f, 0), down(0, -0.1f, 0.55f);
   ShotStream stream = StreamOf(*table, {{1, {{0, 3, 255, on}, {0.104f, 3, 51, on}, {0.31f, 30, 200, on}}},

@@ -1,7 +1,6 @@
 // A shot engine with visible balls, and a game that notes all it is told.
 #pragma once
 
-#include "net/transport/receivers.h"
 #include "physics/eight_ball_physics.h"
 #include "physics/snooker_physics.h"
 #include "tests/support/engine_test.h"
@@ -20,26 +19,17 @@ inline constexpr float kRightSide = 0, kTop = 90, kLeftSide = 180, kBottom = 270
 /// The power at which the cue ball leaves at that speed.
 inline float PowerFor(float speed) { return std::log2(1 + speed / 8); }
 
-struct NotingGame : IShotGame, net::IHandleMsgDispatcher {
+struct NotingGame : IShotGame {
   void CallBack_PhysicOneShootFirstHit(int id) override { firstHits.push_back(id); }
   void CallBack_PhysicAllBallStop(int id, int64_t, int64_t) override { stops.push_back(id); }
   int GetNowPlayerFirstAimBall() override { return aimBall; }
-  bool IsShowingGuide() override { return showsGuide; }
-  void HandleInsideMsg(const std::string& type, const net::MsgContent&) override {
-    messages.push_back("direct " + type);
+  void PostShotMessage(const std::string& type, std::optional<int> ballId) override {
+    messages.push_back(ballId ? fmt::format("{} {}", type, *ballId) : type);
   }
   int PlayerNextBallIndex() override { return ballOn; }
   int TestMoveBallID() override { return draggedBall; }
 
-  void HandleMsgDispatcher(int, ByteView) override {}
-  void HandleInteralMsgDispatcher(const std::string& type, const net::MsgContent& content) override {
-    messages.push_back(content.IsEmpty() ? type : fmt::format("{} {}", type, content.As<int>()));
-  }
-  const std::string& GetKey() const override { return key; }
-
-  std::string key = "game";
   int aimBall = 0, ballOn = 0, draggedBall = 0;
-  bool showsGuide = false;
   std::vector<int> firstHits, stops;
   std::vector<std::string> messages;
   std::vector<std::pair<std::string, float>> sounds;
@@ -58,7 +48,6 @@ class TableTest : public support::EngineTest {
     if (table) table->GetObject().DestroyNow();
     Random::Seed(seed);
     game = std::make_shared<NotingGame>();
-    net::InsideMsgUtil::RegisterDefaultHandleMsgDispatcher(game);
     Service<ShotServices>().PlaySegmentationSound = [this](const std::string& key, float volume) {
       game->sounds.emplace_back(key, volume);
     };

@@ -44,6 +44,9 @@ struct NotingController : MatchController, physics::IShotGame, IHandleMsgDispatc
   void CallBack_PhysicAllBallStop(int, int64_t, int64_t) override {}
   int GetNowPlayerFirstAimBall() override { return 1; }
   int PlayerNextBallIndex() override { return ballOn; }
+  void PostShotMessage(const std::string& type, std::optional<int> ballId) override {
+    ballId ? InsideMsgUtil::SendInsideMsg(type, *ballId) : InsideMsgUtil::SendInsideMsg(type);
+  }
 
   void HandleMsgDispatcher(int, ByteView) override {}
   void HandleInteralMsgDispatcher(const std::string& type, const MsgContent& content) override {

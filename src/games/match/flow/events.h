@@ -10,7 +10,7 @@ struct GameDefine {
   static constexpr const char* CLICK_CHAT = "onClick_chat";
   static constexpr const char* CLICK_SET = "onClick_set";
   static constexpr const char* CLICK_RULE = "onClick_rule";
-  static constexpr const char* CLICK_QUIT = physics::kNoPlaceForCueBall;         ///< kFromHud asks first.
+  static constexpr const char* CLICK_QUIT = "onClick_quit";                      ///< kFromHud asks first.
   static constexpr const char* CLICK_CONTINUE = "game_result_onClick_continue";  ///< kRegame or kChangeTable.
   static constexpr const char* TIME_END = "player_time_end";
   static constexpr const char* DRAG_TO_SHOOT = "drag_to_shoot";                       ///< The power, a float.

@@ -3,6 +3,7 @@
 
 #include "games/match/flow/events.h"
 #include "games/prelude.h"
+#include "net/transport/messages.h"
 
 namespace games::match {
 

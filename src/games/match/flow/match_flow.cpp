@@ -100,6 +100,14 @@ bool MatchFlow::Route(int msgType, ByteView msg) {
   return false;
 }
 
+void MatchFlow::PostShotMessage(const std::string& type, std::optional<int> ballId) {
+  // A cue ball that has nowhere left to go ends the match as leaving it does.
+  static_assert(std::string_view(physics::kNoPlaceForCueBall) == GameDefine::CLICK_QUIT);
+  // The tutorial runs before inside messages have a route, so while it shows, the end of a replay is handled at once.
+  if (type == GameDefine::ALL_BALLS_STOP && IsShowingGuide()) return HandleInsideMsg(type, {});
+  ballId ? InsideMsgUtil::SendInsideMsg(type, *ballId) : InsideMsgUtil::SendInsideMsg(type);
+}
+
 void MatchFlow::HandleInsideMsg(const std::string& msgType, const MsgContent& content) {
   Log::Info("{}.HandleInsideMsg strMsgType={}", m_profile.name, msgType);
   if (MustQuitType != QuitType::QT_NONE || RouteTableEvent(msgType, content) || RouteSessionEvent(msgType, content))

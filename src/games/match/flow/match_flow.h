@@ -82,6 +82,7 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   void CallBack_PhysicOneShootFirstHit(int firstHit) override { Table().SetOneShootFirstHiting(firstHit); }
   void CallBack_PhysicAllBallStop(int firstHit, int64_t ticks, int64_t pureTicks) override;
   int GetNowPlayerFirstAimBall() override { return Table().GetNowPlayerFirstAimBall(); }
+  void PostShotMessage(const std::string& type, std::optional<int> ballId) override;
 
   QuitType MustQuitType = QuitType::QT_NONE;
   Ref<shared::BLD_SetLayer> m_setLayer;
