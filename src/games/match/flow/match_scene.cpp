@@ -275,6 +275,7 @@ void MatchScene::CallBackLoadingFinal() {
 }
 
 void MatchScene::ChangeServer() {
+  if (!m_sceneInitInfo) return Log::Error("ChangeServer before the scene's start");
   InsideMsgUtil::SendInsideMsg(GameDefine::CLOSE_CONNECT);
   // At once: the old server has hung up, and this pump would report that as a failure of the new link.
   m_defaultMsgDispatch->DestroyNow();
