@@ -331,12 +331,24 @@ TEST_F(RefereedTable, ATimeOutCountsOnceAndTheThirdLoses) {
   EXPECT_THAT(result.liMoneyResult, ElementsAre(-100, 100));
 }
 
-TEST_F(RefereedTable, ATurnThatNobodyReportsOnIsEndedByTheServer) {
+// The shooter's clock may run slower than the server's, and a shot taken in it would come too late to be judged: the
+// shooter's table is put back to the server's before the next turn.
+TEST_F(RefereedTable, ATurnThatNobodyReportsOnIsEndedByTheServerWhichPutsTheShootersTableBack) {
   StartMatch();
+  alex->Heard();
+  mira->Heard();
   Clock::Advance(61);
-  ASSERT_TRUE(AwaitOutside([&] { return !alex->Heard().empty(); }));
+  std::vector<std::string> alexHeard, miraHeard;
+  ASSERT_TRUE(AwaitOutside([&] {
+    std::ranges::copy(alex->Heard(), std::back_inserter(alexHeard));
+    std::ranges::copy(mira->Heard(), std::back_inserter(miraHeard));
+    return alexHeard.size() >= 2 && !miraHeard.empty();
+  }));
+  EXPECT_THAT(alexHeard, ElementsAre("40967", "40977"));
+  EXPECT_THAT(miraHeard, ElementsAre("40977"));
   const auto turn = alex->Last<games::eightball::EB_HitServerDef>(Game::kHitServer);
-  EXPECT_EQ(std::tuple(turn.cTableNumExtra, turn.cHitState), std::tuple(2, 1));
+  EXPECT_EQ(std::tuple(turn.cTableNumExtra, turn.cHitState, turn.cIfAfterAgainLogin), std::tuple(2, 1, 1));
+  EXPECT_EQ(alex->Last<games::eightball::EB_GameAgainLoginExtraDef>(Message::GAME_AGAIN_LOGIN_MSG).cNowShootPlayer, 2);
 }
 
 /// A shot of eight-ball, seat counted from 1, that sends four balls to a cushion.

@@ -103,7 +103,7 @@ void MatchReferee::HearClock(int seat, int msgType, const match::HitTimeDef& rep
   if (!m_clockStart) m_clockStart = Clock::Real();
 }
 
-void MatchReferee::TimeOut() {
+void MatchReferee::TimeOut(bool byDeadline) {
   const int shooter = CurrentFrame().shooter;
   const int limit = m_table.Rules().timeOutLimit;
   if (++m_table.At(shooter).timeOuts >= limit && limit > 0) return Finish(Table::Other(shooter), kLossByTimeOuts);
@@ -112,21 +112,23 @@ void MatchReferee::TimeOut() {
   LogStanding();
   if (FinishIfWon()) return;
   if (CurrentFrame().whiteBallState == match::WhiteBallState::kBreak) m_placedCueBall.reset();
-  NextTurn();
+  // A shooter whose clock ran slower than the server's may be playing a shot that comes too late to be judged. The
+  // snapshot before the turn puts that table back to the server's.
+  NextTurn(byDeadline ? std::optional(shooter) : std::nullopt);
 }
 
-void MatchReferee::NextTurn() {
+void MatchReferee::NextTurn(std::optional<int> restored) {
   m_clockStart.reset();
   m_deadline = nullptr;
   EndTurnNoSoonerThan(m_table.Rules().turnSeconds + kGraceSeconds);
-  for (int seat = 0; seat < Table::kSeats; ++seat) SendTurn(seat, TurnRecord());
+  for (int seat = 0; seat < Table::kSeats; ++seat) seat == restored ? Resume(seat) : SendTurn(seat, TurnRecord());
 }
 
 void MatchReferee::EndTurnNoSoonerThan(double seconds) {
   const double end = Clock::Real() + seconds;
   if (m_deadline && end <= m_deadlineAt) return;
   m_deadlineAt = end;
-  m_deadline = m_table.Loop().After(seconds, [this] { TimeOut(); });
+  m_deadline = m_table.Loop().After(seconds, [this] { TimeOut(true); });
 }
 
 match::HitServerDef MatchReferee::TurnRecord() {

@@ -90,8 +90,10 @@ class MatchReferee : public Referee {
   void HearClock(int seat, int msgType, const match::HitTimeDef& report);
   /// A line after each shot and time-out, against which both players' tables can be checked.
   void LogStanding();
-  void TimeOut();
-  void NextTurn();
+  /// `byDeadline` when the server ends the turn, rather than a player's report.
+  void TimeOut(bool byDeadline = false);
+  /// With the seat of a player whose table is to be put back to the server's first.
+  void NextTurn(std::optional<int> restored = std::nullopt);
   /// The server ends the turn so many seconds from now, unless a report ends it first or it is due to end later.
   void EndTurnNoSoonerThan(double seconds);
   match::HitServerDef TurnRecord();
