@@ -16,8 +16,10 @@ namespace games::eightball {
 
 EB_GameScene::EB_GameScene()
     : MatchScene({.loadingScreen = shared::BLD_LoadingLayer::ShowType::ST_8BALL,
-                  .atlases = {"common_ui", "A_Game_FaceAniIcon_ui_res", "8ball_PlayerDetail_ui_res",
-                              "8ball_Main_ui_res", "8ball_Combo_ui_res", "8ball_Chat_ui_res", "8ball_Fd_Mode"},
+                  // A private room adds "8ball_Fd_Mode" when it places its pages.
+                  .atlases = {"common_ui", "A_Game_FaceAniIcon_ui_res", "A_Game_GetAward_ui_res",
+                              "8ball_PlayerDetail_ui_res", "8ball_Main_ui_res", "8ball_Combo_ui_res",
+                              "8ball_spralt_game_comm_ui_res", "8ball_CommPop_ui_res", "8ball_Chat_ui_res"},
                   .ballDrag = {"8ball_BallMove"},
                   .hud = {"8ball_GameMain_UI", "EB_GameMainUI"},
                   .chatBubbles = {"8ball_ChatTextTip", "EB_ChatAniLayer"},

@@ -9,8 +9,8 @@ namespace games::snooker {
 
 SNK_GameScene::SNK_GameScene()
     : MatchScene({.loadingScreen = shared::BLD_LoadingLayer::ShowType::ST_SNOOKER,
-                  .atlases = {"common_ui", "A_Game_FaceAniIcon_ui_res", "8ball_PlayerDetail_ui_res",
-                              "8ball_Main_ui_res", "8ball_Chat_ui_res"},
+                  .atlases = {"common_ui", "A_Game_FaceAniIcon_ui_res", "A_Game_GetAward_ui_res",
+                              "8ball_PlayerDetail_ui_res", "8ball_Main_ui_res", "8ball_Chat_ui_res"},
                   .ballDrag = {"8ball_BallMove"},
                   .hud = {"snk_GameMain_UI", "SNK_GameMainUI"},
                   .chatBubbles = {"snk_ChatTextTip", "SNK_ChatAniLayer"},

@@ -3,6 +3,7 @@
 #include "engine/io/deployment.h"
 #include "engine/io/folders.h"
 #include "framework/config/agent_profiles.h"
+#include "framework/resources/ui_sprite_atlas.h"
 #include "games/eightball/logic_mediator.h"
 #include "games/eightball/private_room/history_page.h"
 #include "games/eightball/private_room/pop_ups.h"
@@ -57,6 +58,7 @@ class PrivateRoom : public PicturedMatch {
 TEST_F(PrivateRoom, ShowsItsRulesAndSharesItsCode) {
   Enter();
   EXPECT_FALSE(Flow().IsShowingGuide());
+  EXPECT_TRUE(UISpriteAtlas::GetSprite("8ball_game_ms_classic")) << "a private room adds its own atlas";
   Picture("room_waiting");
   Click(Flow().m_gameMainUI->At("FdRule"));
   Picture("room_rules");

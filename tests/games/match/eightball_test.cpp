@@ -1,6 +1,8 @@
 #include <numeric>
 
 #include "framework/config/globe_text.h"
+#include "framework/resources/asset_util.h"
+#include "framework/resources/ui_sprite_atlas.h"
 #include "framework/state/globe_data.h"
 #include "games/eightball/game_scene.h"
 #include "games/eightball/logic_mediator.h"
@@ -41,6 +43,24 @@ class EightBall : public support::MatchTest {
     Arrange(0, Vec2(0, 0.1f));
   }
 };
+
+TEST_F(EightBall, TheSceneDrawsItsPicturesFromItsAtlasesAndLeavesThePrivateRoomsOut) {
+  const std::pair<const char*, const char*> drawn[] = {{"EN_8ball_btn_yellow_yes_dialog", "8ball_CommPop_ui_res"},
+                                                       {"bld_reward_title_L", "A_Game_GetAward_ui_res"},
+                                                       {"bld_reward_title_jjj", "A_Game_GetAward_ui_res"},
+                                                       {"8ball_game_icon_wifi3", "8ball_spralt_game_comm_ui_res"},
+                                                       {"8ball_game_top_ball9", "8ball_Main_ui_res"},
+                                                       {"8ball_combo_num5", "8ball_Combo_ui_res"}};
+  for (const auto& [sprite, atlas] : drawn) {
+    const auto registered = UISpriteAtlas::GetSprite(sprite);
+    EXPECT_TRUE(registered && registered == AssetsHelper::Get<SpriteAtlas>(atlas)->Find(sprite)) << sprite;
+  }
+  EXPECT_FALSE(UISpriteAtlas::GetSprite("8ball_game_ms_classic"));
+
+  InsideMsgUtil::SendInsideMsg(EB_GameDefine::CLICK_QUIT, EB_GameDefine::kFromHud);
+  EXPECT_EQ(Scenes::Find("MsgBoxPanel")->At<Image>("Msg/Root/BtnConfirm/ImgConfirm")->GetSprite(),
+            UISpriteAtlas::GetSprite("EN_8ball_btn_yellow_yes_dialog"));
+}
 
 TEST_F(EightBall, AShotIsRequestedReportedAndHoldsBackTheNextTurn) {
   LineUp(9);

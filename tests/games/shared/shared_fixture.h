@@ -7,6 +7,7 @@
 #include "framework/models/gd_util.h"
 #include "framework/resources/asset_util.h"
 #include "framework/resources/sound_factory.h"
+#include "framework/resources/ui_sprite_atlas.h"
 #include "games/prelude.h"
 #include "tests/packing/content_test.h"
 
@@ -26,6 +27,10 @@ class SharedTest : public support::ContentTest {
   void StartScene() {
     MakeModels();
     LoadLabels({"common"});
+    // As a match scene does: the award's titles and the captions of the boxes are put up by name.
+    for (const char* atlas : {"A_Game_GetAward_ui_res", "8ball_CommPop_ui_res"}) {
+      UISpriteAtlas::AddSpriteAtlas(AssetsHelper::Get<SpriteAtlas>(atlas));
+    }
     SoundFactory::GetInstance()->SetAssetType(AssetUtil::kSceneAssets);
     m_canvas = Build(R"({"Canvas": {}})");
     Audio::Started().Add(m_canvas, [this](SoundSource& source) {
