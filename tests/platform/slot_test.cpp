@@ -158,7 +158,7 @@ TEST_F(Slot, TheLevelStartsDespiteABrokenScriptButNotWithoutALabel) {
   const support::FixtureContent content{{"app/bundle.json", R"({"builtIn": true})"},
                                         {"app/language.lua", ""},
                                         {"game/bundle.json", R"({"labels": ["game_lua"]})"},
-                                        {"game/a.lua.txt", "this is not Lua"},
+                                        {"game/a.lua.txt", "error(\"this class does not load\")"},
                                         {"game/b.lua.txt", "Loaded = true"},
                                         {"game/notes.txt", "nor is this"}};
   const auto startWith = [this](std::vector<std::string> labels, const std::string& lastLine) {
