@@ -488,7 +488,7 @@ TEST_F(RefereedTable, AFrameLostOnTheEightComesWithTheFoulThatLostIt) {
   const auto [win, winnerTips] = alex->LastResult<EB_GameResultServerDef>();
   EXPECT_EQ(std::tuple(loss.cWinPos, loss.cEndWithFoul, loss.cLossType), std::tuple(1, 1, 2));
   ASSERT_TRUE(loserTips && winnerTips);
-  EXPECT_EQ(loserTips->szTipBeforGameResult, "You potted the 8 before your group was cleared.!@The game is lost.");
+  EXPECT_EQ(loserTips->szTipBeforGameResult, "You potted the 8 too early.!@The game is lost.");
   EXPECT_EQ(winnerTips->szTipBeforGameResult, "Your opponent potted the 8 too early.!@You win!");
   EXPECT_EQ(std::pair(loserTips->szTipOnGameResult, winnerTips->szTipOnGameResult),
             std::pair(std::string("Potted the 8 too early"), std::string("Potted the 8 too early")));

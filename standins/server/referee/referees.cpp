@@ -79,16 +79,14 @@ class EightBallReferee final : public MatchReferee {
   std::optional<Tips> FoulTips(int loser) const override {
     switch (m_frame.foul) {
       case Foul::kEightTooEarly:
-        return TipsFor(loser, {"You potted the 8 before your group was cleared.!@The game is lost.",
+        return TipsFor(loser, {"You potted the 8 too early.!@The game is lost.",
                                "Your opponent potted the 8 too early.!@You win!", "Potted the 8 too early"});
       case Foul::kCueBallPotted:
-        return TipsFor(
-            loser, {"The cue ball went down with the 8.!@The game is lost.",
-                    "Your opponent's cue ball went down with the 8.!@You win!", "The cue ball went down with the 8"});
+        return TipsFor(loser, {"Your cue ball went down with the 8.!@The game is lost.",
+                               "Your opponent scratched on the 8.!@You win!", "The cue ball went down with the 8"});
       case Foul::kWrongBallFirst:
-        return TipsFor(loser,
-                       {"You hit another ball before the 8.!@The game is lost.",
-                        "Your opponent hit another ball before the 8.!@You win!", "Hit another ball before the 8"});
+        return TipsFor(loser, {"You hit another ball before the 8.!@The game is lost.",
+                               "Your opponent hit another ball first.!@You win!", "Hit another ball before the 8"});
       default:
         return std::nullopt;
     }
@@ -176,16 +174,15 @@ class SnookerReferee final : public MatchReferee {
   std::optional<Tips> FoulTips(int loser) const override {
     switch (m_frame.foul) {
       case Foul::kCueBallPotted:
-        return TipsFor(loser, {"The cue ball went down on the last black.!@The frame is lost.",
-                               "Your opponent's cue ball went down on the last black.!@You win!",
-                               "The cue ball went down on the last black"});
+        return TipsFor(loser,
+                       {"Your cue ball went down on the black.!@The frame is lost.",
+                        "Your opponent's cue ball went in.!@You win!", "The cue ball went down on the last black"});
       case Foul::kNoBallHit:
-        return TipsFor(loser, {"The cue ball missed the last black.!@The frame is lost.",
+        return TipsFor(loser, {"You missed the last black.!@The frame is lost.",
                                "Your opponent missed the last black.!@You win!", "Missed the last black"});
       case Foul::kTimeOut:
-        return TipsFor(
-            loser, {"You ran out of time on the last black.!@The frame is lost.",
-                    "Your opponent ran out of time on the last black.!@You win!", "Ran out of time on the last black"});
+        return TipsFor(loser, {"Your time ran out on the last black.!@The frame is lost.",
+                               "Your opponent ran out of time.!@You win!", "Ran out of time on the last black"});
       default:
         return std::nullopt;
     }
