@@ -28,7 +28,7 @@ struct PackLink {
 };
 
 /// Resolves an impact in a pack of bodies all at once, as if each link were a spring without friction. Taken pair by
-/// pair, a blow on a triangle of balls would run down its edges to the corners and leave the rest standing.
+/// pair, a blow on a close-packed triangle of bodies would run down its edges to the corners and leave the rest standing.
 void ResolvePackImpact(std::span<PackLink> links);
 
 namespace detail {
@@ -47,8 +47,8 @@ inline Vec3 PointVelocity(const Body& body, Vec3 arm) { return body.velocity + g
 
 }  // namespace detail
 
-/// Slows the slip between the touching points, by an impulse of at most `limit`. Inline, as a ball rubs on the cloth
-/// at every step.
+/// Slows the slip between the touching points, by an impulse of at most `limit`. Inline, as a body rubs on the floor
+/// under it at every step.
 [[gnu::always_inline]] inline void Rub(Body& body, Body* other, Vec3 normal, float limit) {
   using namespace detail;
   const Vec3 arm = -normal * body.radius;

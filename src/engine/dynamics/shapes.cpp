@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-/// Metres. A few times the spacing of floats at table distances.
+/// Metres. A few times the spacing of floats a few metres from the origin.
 constexpr float kTouchingGap = 1e-6f;
 /// A graze halves its distance at each iteration; anything else needs two or three.
 constexpr int kMostIterations = 32;

@@ -167,7 +167,7 @@ void World::FindColliderEncounter(Mover& mover, Encounter& first) {
 
   const float range = std::max(body.radius, body.sensorRadius) + m_settings.contactOffset + mover.speed * first.time;
   const double horizon = mover.odometer + range;
-  // A ball rolling on the cloth, away from cushions and pockets, needs only the cloth.
+  // A body rolling on a floor, away from the other colliders, needs only the floor.
   if (mover.resting && horizon < mover.othersClearUntil && ExamineFloor(mover, *mover.resting, range, first)) return;
 
   // Only the near watches can come within reach, and the sensor is in none of the far ones, so the far ones need no
@@ -205,7 +205,7 @@ void World::FindColliderEncounter(Mover& mover, Encounter& first) {
 void World::Examine(Mover& mover, Watch& watch, float range, Encounter& first) const {
   const Collider& collider = *watch.collider;
   if (collider.shapes.size() == 1) {
-    if (ExamineFloor(mover, watch, range, first)) return;  // The cloth, which is measured as a plane.
+    if (ExamineFloor(mover, watch, range, first)) return;  // A floor, which is measured as a plane.
     const Convex& shape = collider.shapes.front();
     const Proximity proximity = Measure(shape, mover.body.position);
     Approach(mover, watch, shape, proximity, range, first);
@@ -255,7 +255,7 @@ void World::Approach(Mover& mover, Watch& watch, const Convex& shape, Proximity 
                      Encounter& first) const {
   const Body& body = mover.body;
   if (proximity.distance > range || !Faces(shape, body.position)) return;
-  // Along the surface or away from it nothing is met: the cloth under a rolling ball.
+  // Along the surface or away from it nothing is met: the floor under a rolling body.
   const bool closes = -glm::dot(body.velocity, proximity.normal) > kLeastClosingSpeed;
   const auto sweep = [&](float radius) -> std::optional<Arrival> {
     if (!closes) return std::nullopt;
