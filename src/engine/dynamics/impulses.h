@@ -28,7 +28,8 @@ struct PackLink {
 };
 
 /// Resolves an impact in a pack of bodies all at once, as if each link were a spring without friction. Taken pair by
-/// pair, a blow on a close-packed triangle of bodies would run down its edges to the corners and leave the rest standing.
+/// pair, a blow on a close-packed triangle of bodies would run down its edges to the corners and leave the rest
+/// standing.
 void ResolvePackImpact(std::span<PackLink> links);
 
 namespace detail {
