@@ -199,6 +199,8 @@ void MatchTest::AwaitLostLink() {
 
 bool MatchTest::IsLinked() { return !m_server.Links().empty(); }
 
+size_t MatchTest::OpenLinks() { return m_server.Links().size(); }
+
 Bytes MatchTest::Shoot(Vec2 direction, float power) {
   Flow().m_3DScene->GetStick()->SetAimDir({direction.x, 0, direction.y}, false, false);
   RunFrame();

@@ -62,6 +62,8 @@ class MatchTest : private MatchSurroundings, public ContentTest {
     AwaitLostLink();
   }
   bool IsLinked();
+  /// The links that the server holds open.
+  size_t OpenLinks();
 
   /// Shoots along a level direction, until the balls rest. Gives the shot's message.
   engine::Bytes Shoot(engine::Vec2 direction, float power);

@@ -43,7 +43,8 @@ class AACatalogUtil : public Object {
   /// Lets go of the load; the catalog stays registered.
   void UnloadCatalog();
 
-  /// Works out GetDownloadSize: bytes, or -1 when the check has not run or failed.
+  /// Works out GetDownloadSize: bytes; -1 while it runs and when the mirror could not be brought up to date; 0 with no
+  /// content server, and when the mirror cannot be read.
   Routine CheckUpdateInfo() { return Keeping(shared_from_this(), CheckUpdateInfoImpl()); }
   int64_t GetDownloadSize() const { return mSize; }
   /// Works out the two flags, which keep their values when the server does not say.

@@ -9,6 +9,7 @@ namespace framework {
 class FactoryTableItem : public Object {
  public:
   static constexpr int kOwnLocalSeat = 1;
+  static constexpr int kOtherLocalSeat = 1 - kOwnLocalSeat;  ///< At a table of two.
   static constexpr int kNoSeat = -1;
 
   explicit FactoryTableItem(int seatCount = 4) : ServerTablePlayers(seatCount), ClientTablePlayers(seatCount) {}

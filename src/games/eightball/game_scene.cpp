@@ -63,21 +63,21 @@ std::shared_ptr<match::MatchFlow> EB_GameScene::CreateController() { return std:
 
 void EB_GameScene::PlaceRuleLayer() {
   constexpr const char* kKey = "8ball_Rule_Layer";
-  if (AssetUtil::GetAsset(kKey)) Controller().m_ruleLayer = Place<EB_RuleLayer>(50, kKey, "Rule_Layer");
+  if (AssetUtil::GetAsset(kKey)) Controller().m_ruleLayer = Place<EB_RuleLayer>(Canvas::kPanels, kKey, "Rule_Layer");
 }
 
 void EB_GameScene::PlaceOwnPanels() {
   if (IsFdMode()) {
     PlaceRoomPages();
   } else if (EB_GuideLayer::IsNeedShowGuide()) {
-    Place<EB_GuideLayer>(70, "8ball_Teach_Layer");
+    Place<EB_GuideLayer>(Canvas::kTutorial, "8ball_Teach_Layer");
   }
 }
 
 void EB_GameScene::PlaceRoomPages() {
   UISpriteAtlas::AddSpriteAtlas(AssetsHelper::Get<SpriteAtlas>("8ball_Fd_Mode"));
   const auto placeHidden = [this]<class Page>(Ref<Page>& page, const char* key) {
-    page = Place<Page>(80, key);
+    page = Place<Page>(Canvas::kRoomPages, key);
     page->Hide();
   };
   placeHidden(Controller().WinResultPage, "8ball_fd_history_result_win");

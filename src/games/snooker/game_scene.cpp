@@ -32,7 +32,8 @@ std::shared_ptr<match::MatchFlow> SNK_GameScene::CreateController() {
 }
 
 void SNK_GameScene::PlaceRuleLayer() {
-  SNK_LogicMediator::GetInstance()->m_ruleLayer = Place<shared::BLD_RuleLayer>(50, "snk_Rule_Layer", "Rule_Layer");
+  SNK_LogicMediator::GetInstance()->m_ruleLayer =
+      Place<shared::BLD_RuleLayer>(Canvas::kPanels, "snk_Rule_Layer", "Rule_Layer");
 }
 
 void SNK_GameScene::InitOtherMsgForwardCenter() {

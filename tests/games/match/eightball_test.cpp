@@ -300,9 +300,11 @@ TEST_F(EightBall, ALostLinkIsRetriedAndTheSnapshotRestoresTheTable) {
 }
 
 TEST_F(EightBall, AStalledLinkIsClosedBeforeTheRetry) {
+  ASSERT_EQ(OpenLinks(), 1u);
   InsideMsgUtil::SendInsideMsg(AG_GameDefine::TEST_NET_DELAY_TOO_LONG);
   RunFor(4.5);
-  Admit();
+  Admit();  // The retry's.
+  EXPECT_EQ(OpenLinks(), 1u) << "the stalled link is still open";
 }
 
 using EightBallSeating = support::MatchTest;

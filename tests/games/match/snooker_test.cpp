@@ -47,6 +47,21 @@ class Snooker : public support::MatchTest {
     Turn(kOwn, ballOn);
     return toward;
   }
+  /// Strikes, and leaves the shot to the frames that follow.
+  bool BeginToPot(int ball, int8_t ballOn) {
+    const Vec2 toward = LineUp(ball, ballOn);
+    Flow().m_3DScene->GetStick()->SetAimDir({toward.x, 0, toward.y}, false, false);
+    return Flow().PlayerShoot(0.17f, false);
+  }
+  /// Links again, and the server gives back the table with every ball in play.
+  void ComeBackToTheTable() {
+    Flow().RetryConnect();
+    Admit();
+    Introduce(GameInfoNotifyType::ReConnected);
+    SNK_GameAgainLoginExtraDef snapshot;
+    std::iota(snapshot.cBallIndex.begin(), snapshot.cBallIndex.end(), 1);
+    Say(AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG, snapshot);
+  }
   void Pot(int ball, int8_t ballOn) {
     ASSERT_EQ(XConvert::ToObject<SNK_HitResultInfoDef>(Shoot(LineUp(ball, ballOn), 0.17f)).uiIntoPocketInfo,
               1u << ball);
@@ -169,31 +184,17 @@ TEST_F(Snooker, ALuaBehaviourOnAPocketHearsEachColourItTakesLeaveAgain) {
   RunFrames(60);
   EXPECT_EQ(heard(), "in 15 out 15 ");
 
-  const Vec2 toward = LineUp(kPink, 1);
-  Flow().m_3DScene->GetStick()->SetAimDir({toward.x, 0, toward.y}, false, false);
-  ASSERT_TRUE(Flow().PlayerShoot(0.17f, false));
+  ASSERT_TRUE(BeginToPot(kPink, 1));
   ASSERT_TRUE(RunUntil([&] { return heard() == "in 15 out 15 in 15 "; }));
-  Flow().RetryConnect();
-  Admit();
-  Introduce(GameInfoNotifyType::ReConnected);
-  SNK_GameAgainLoginExtraDef snapshot;
-  std::iota(snapshot.cBallIndex.begin(), snapshot.cBallIndex.end(), 1);
-  Say(AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG, snapshot);
+  ComeBackToTheTable();
   RunFrames(60);
   EXPECT_EQ(heard(), "in 15 out 15 in 15 out 15 ");
 }
 
 TEST_F(Snooker, ALinkLostDuringAReplayLeavesNoPotBehind) {
-  const Vec2 toward = LineUp(kPink, 1);
-  Flow().m_3DScene->GetStick()->SetAimDir({toward.x, 0, toward.y}, false, false);
-  ASSERT_TRUE(Flow().PlayerShoot(0.17f, false));
+  ASSERT_TRUE(BeginToPot(kPink, 1));
   for (const int id : {kPink, 0}) InsideMsgUtil::SendInsideMsg(SNK_GameDefine::BALL_TO_POCKET_BOTTOM, id);
-  Flow().RetryConnect();
-  Admit();
-  Introduce(GameInfoNotifyType::ReConnected);
-  SNK_GameAgainLoginExtraDef snapshot;
-  std::iota(snapshot.cBallIndex.begin(), snapshot.cBallIndex.end(), 1);
-  Say(AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG, snapshot);
+  ComeBackToTheTable();
 
   // Either of the two, if remembered, would bring the yellow back.
   Pot(kYellow, 2);

@@ -48,7 +48,7 @@ void MatchFlow::HandlePlayerLeaveTableNotice(const PlayerLeaveTableNoticeDef& no
   if (changesTable) m_gameMainUI->Hide();
   // The command has unseated the player already; with two seats, who it was tells where they sat.
   const bool own = notice.iUserID == GdUtil::Player().iUserID;
-  const int localSeat = own ? MatchTable::kOwnLocalSeat : 1 - MatchTable::kOwnLocalSeat;
+  const int localSeat = own ? MatchTable::kOwnLocalSeat : MatchTable::kOtherLocalSeat;
   if (!m_matchLayer->IsShow()) {
     if (!changesTable) OnSeatChanged(localSeat, false);
   } else if (own && changesTable) {

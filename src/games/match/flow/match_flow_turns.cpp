@@ -59,7 +59,7 @@ void MatchFlow::StartOtherTurn(const HitServerDef& turn, int clockStart) {
 
   Cue()->NeedSendStickPos = false;
   ReleaseControls();
-  m_gameMainUI->SetPlayerTimer(1 - MatchTable::kOwnLocalSeat, clockStart, Table().SendCardTime, false);
+  m_gameMainUI->SetPlayerTimer(MatchTable::kOtherLocalSeat, clockStart, Table().SendCardTime, false);
   Cue()->ShowWaitPlayerShoot();
   m_cameraController->TurnViewToLookOnly(false);
   CueBall()->SetShowAimLine(true);

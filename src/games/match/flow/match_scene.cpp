@@ -128,7 +128,7 @@ void MatchScene::FitScreen() {
 
 void MatchScene::ShowLoadingScreen() {
   if (BLD_LoadingLayer::Instance()) return;
-  const auto loading = BLD_LoadingLayer::Create(UiLayer(90));
+  const auto loading = BLD_LoadingLayer::Create(UiLayer(Canvas::kLoading));
   loading->IsFirstTime = Preferences::GetInt(kFirstLoadedKey) == 0;
   loading->Show(m_profile.loadingScreen);
 }
@@ -207,8 +207,8 @@ void MatchScene::Begin() {
 void MatchScene::InitAsset() {
   AG_GameText::ReadText(true);
   ApplyCameraAndQuality();
-  if (const auto background = UiLayer(0)->Find("WhiteBg")) background->Destroy();
-  shared::BLD_MsgBox::Install(UiLayer(100));
+  if (const auto background = UiLayer(Canvas::kTable)->Find("WhiteBg")) background->Destroy();
+  shared::BLD_MsgBox::Install(UiLayer(Canvas::kMessages));
 }
 
 void MatchScene::ApplyCameraAndQuality() {
@@ -249,23 +249,23 @@ Ref<T> MatchScene::Place(int order, const Panel& panel, const char* name) {
 
 void MatchScene::PlacePanels() {
   MatchFlow& flow = *m_controller;
-  const Ref<SceneObject> drag = PlaceObject(0, m_profile.ballDrag.key, "BallMoveTouchLayer");
+  const Ref<SceneObject> drag = PlaceObject(Canvas::kTable, m_profile.ballDrag.key, "BallMoveTouchLayer");
   flow.m_ballMoveTouchLayer = drag->At("BallMoveTouchPanel")->GetOrAdd<BallDragArea>();
-  flow.m_gameMainUI = Place<Hud>(0, m_profile.hud, "MainUI");
-  flow.m_stickTouchLayer = UiLayer(0)->At("StickTouchPanel")->GetOrAdd<CueTouchArea>();
-  flow.m_chatAniLayer = Place<ChatBubbles>(10, m_profile.chatBubbles);
-  flow.m_chatAniLayer->BaseOrder = 10;
-  flow.m_faceAniLayer = Place<PropLayer>(20, m_profile.props, "Face_Ani_Layer");
-  flow.m_faceAniLayer->BaseOrder = 20;
-  flow.m_playerDetailInfoLayer = Place<PlayerCard>(40, m_profile.playerCard);
-  flow.m_matchLayer = Place<MatchingScreen>(50, m_profile.matching, "Match_Layer");
-  flow.m_chatLayer = Place<ChatPanel>(50, m_profile.chat, "Chat_Layer");
+  flow.m_gameMainUI = Place<Hud>(Canvas::kTable, m_profile.hud, "MainUI");
+  flow.m_stickTouchLayer = UiLayer(Canvas::kTable)->At("StickTouchPanel")->GetOrAdd<CueTouchArea>();
+  flow.m_chatAniLayer = Place<ChatBubbles>(Canvas::kBubbles, m_profile.chatBubbles);
+  flow.m_chatAniLayer->BaseOrder = Canvas::kBubbles;
+  flow.m_faceAniLayer = Place<PropLayer>(Canvas::kProps, m_profile.props, "Face_Ani_Layer");
+  flow.m_faceAniLayer->BaseOrder = Canvas::kProps;
+  flow.m_playerDetailInfoLayer = Place<PlayerCard>(Canvas::kCards, m_profile.playerCard);
+  flow.m_matchLayer = Place<MatchingScreen>(Canvas::kPanels, m_profile.matching, "Match_Layer");
+  flow.m_chatLayer = Place<ChatPanel>(Canvas::kPanels, m_profile.chat, "Chat_Layer");
   PlaceRuleLayer();
-  flow.m_setLayer = Place<shared::BLD_SetLayer>(50, "8ball_set_Layer", "Set_Layer");
-  flow.m_ballSideLayer = Place<SpinPanel>(50, m_profile.spin, "BallSide_Layer");
-  flow.m_gameResultManage = Place<ResultScreens>(50, m_profile.result, "Game_Result_Manage");
-  flow.m_gameAniLayer = Place<GameAnimations>(60, m_profile.animations, "Game_Ani_Layer");
-  flow.m_gameAniLayer->HideBeneath({&flow.m_setLayer->GetObject(), UiLayer(50)->Find("Rule_Layer")});
+  flow.m_setLayer = Place<shared::BLD_SetLayer>(Canvas::kPanels, "8ball_set_Layer", "Set_Layer");
+  flow.m_ballSideLayer = Place<SpinPanel>(Canvas::kPanels, m_profile.spin, "BallSide_Layer");
+  flow.m_gameResultManage = Place<ResultScreens>(Canvas::kPanels, m_profile.result, "Game_Result_Manage");
+  flow.m_gameAniLayer = Place<GameAnimations>(Canvas::kAnimations, m_profile.animations, "Game_Ani_Layer");
+  flow.m_gameAniLayer->HideBeneath({&flow.m_setLayer->GetObject(), UiLayer(Canvas::kPanels)->Find("Rule_Layer")});
 }
 
 void MatchScene::InitFinal() { CallBackLoadingFinal(); }

@@ -47,6 +47,12 @@ class MatchScene : public BaseScene {
   /// Everything is in place: connects, and waits for a seat.
   virtual void Begin();
 
+  /// The orders of the canvases under "UI Canvas"; each draws over those of lower orders.
+  struct Canvas {
+    static constexpr int kTable = 0, kBubbles = 10, kProps = 20, kCards = 40, kPanels = 50, kAnimations = 60,
+                         kTutorial = 70, kRoomPages = 80, kLoading = 90, kMessages = 100;
+  };
+
   /// As the last child of "UI Canvas/<order>". Throws Error when the content lacks it.
   Ref<SceneObject> PlaceObject(int order, const char* key, const char* name = nullptr);
   template <class T>

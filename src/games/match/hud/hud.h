@@ -12,7 +12,7 @@ namespace games::match {
 
 class Hud : public Component {
  public:
-  static constexpr int kOtherSeat = 0, kOwnSeat = MatchTable::kOwnLocalSeat;
+  static constexpr int kOtherSeat = MatchTable::kOtherLocalSeat, kOwnSeat = MatchTable::kOwnLocalSeat;
 
   static void Describe(Type<Hud>& type);
 
