@@ -51,7 +51,8 @@ TYPED_TEST(PlayTest, EachPocketTakesASlowAndAFastBallToItsBottom) {
       ASSERT_EQ(this->Ball(0).HitPocketId, id);
       EXPECT_EQ(this->Ball(0).m_arrMoveInfos.back().iState, kStateHitPocketBottom);
       EXPECT_FALSE(this->Ball(0).Body.active);
-      if (speed > 1) EXPECT_THAT(this->Events(0), testing::Contains(testing::Field(&BallMoveInfo::iState, 70)));
+      if (speed > 1)
+        EXPECT_THAT(this->Events(0), testing::Contains(testing::Field(&BallMoveInfo::iState, kStateHitPocketWall)));
     }
   }
 }

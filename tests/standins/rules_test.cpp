@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "games/match/flow/records.h"
+
 namespace standins {
 namespace {
+
+using State = games::match::WhiteBallState;
+constexpr int kOrdinaryTurn = 0;
 
 BallSet Balls(std::initializer_list<int> ids) {
   BallSet balls;
@@ -16,7 +21,7 @@ ShotReport Shot(int firstHit, std::initializer_list<int> potted = {}) { return {
 /// Seat 0 is to shoot on an open table.
 EightBallFrame AfterTheBreak() {
   EightBallFrame frame;
-  frame.whiteBallState = 0;
+  frame.whiteBallState = kOrdinaryTurn;
   return frame;
 }
 
@@ -25,11 +30,11 @@ TEST(EightBallRules, TheBreakDecidesWhoGoesOnAndHow) {
     ShotReport shot;
     int shooter, state;
     bool rackAgain;
-  } cases[] = {{Shot(1, {3}), 0, 0, false},
-               {Shot(1), 1, 0, false},
-               {Shot(1, {0, 3}), 1, 2, false},
-               {{1, {}, true, 3}, 1, 1, true},
-               {Shot(1, {8}), 0, 1, true}};
+  } cases[] = {{Shot(1, {3}), 0, kOrdinaryTurn, false},
+               {Shot(1), 1, kOrdinaryTurn, false},
+               {Shot(1, {0, 3}), 1, State::kInHandRestricted, false},
+               {{1, {}, true, 3}, 1, State::kBreak, true},
+               {Shot(1, {8}), 0, State::kBreak, true}};
   for (const auto& expected : cases) {
     EightBallFrame frame;
     frame.Judge(expected.shot);
@@ -44,7 +49,7 @@ TEST(EightBallRules, AFoulGivesBallInHandAndNoGroup) {
     EightBallFrame frame = AfterTheBreak();
     frame.Judge(shot);
     EXPECT_EQ(frame.shooter, 1);
-    EXPECT_EQ(frame.whiteBallState, 3);
+    EXPECT_EQ(frame.whiteBallState, State::kInHandAnywhere);
     EXPECT_FALSE(frame.lowSeat);
   }
 }
@@ -56,9 +61,9 @@ TEST(EightBallRules, TheFirstPotTakesAGroupAndCountsThoseOfTheBreak) {
   EXPECT_EQ(frame.lowSeat, 1);
   EXPECT_EQ(frame.run, 3);
   frame.Judge(Shot(12, {4}));
-  EXPECT_EQ(std::pair(frame.shooter, frame.whiteBallState), std::pair(1, 0));
+  EXPECT_EQ(std::pair(frame.shooter, frame.whiteBallState), std::pair(1, kOrdinaryTurn));
   frame.Judge(Shot(12));
-  EXPECT_EQ(std::pair(frame.shooter, frame.whiteBallState), std::pair(0, 3));
+  EXPECT_EQ(std::pair(frame.shooter, frame.whiteBallState), std::pair(0, State::kInHandAnywhere));
 }
 
 TEST(EightBallRules, TheEightWinsOnlyAloneAndLastAndTheFoulThatLosesIsNamed) {
@@ -81,15 +86,16 @@ TEST(EightBallRules, TheEightWinsOnlyAloneAndLastAndTheFoulThatLosesIsNamed) {
 
 // Only a potted cue ball is in hand, in the D; after any other foul it is played from where it came to rest.
 TEST(SnookerRules, AFoulCostsTheGreatestOfFourTheBallOnAndTheBallInvolved) {
-  const std::tuple<int, ShotReport, int, int, Foul> cases[] = {{0, Shot(0), 4, 0, Foul::kNoBallHit},
-                                                               {0, Shot(15), 6, 0, Foul::kWrongBallFirst},
-                                                               {0, Shot(1, {16}), 7, 0, Foul::kWrongBallPotted},
-                                                               {1, Shot(11, {0}), 4, 2, Foul::kCueBallPotted},
-                                                               {5, Shot(11), 5, 0, Foul::kWrongBallFirst}};
+  const std::tuple<int, ShotReport, int, int, Foul> cases[] = {
+      {0, Shot(0), 4, kOrdinaryTurn, Foul::kNoBallHit},
+      {0, Shot(15), 6, kOrdinaryTurn, Foul::kWrongBallFirst},
+      {0, Shot(1, {16}), 7, kOrdinaryTurn, Foul::kWrongBallPotted},
+      {1, Shot(11, {0}), 4, State::kInHandRestricted, Foul::kCueBallPotted},
+      {5, Shot(11), 5, kOrdinaryTurn, Foul::kWrongBallFirst}};
   for (const auto& [ballOn, shot, penalty, state, foul] : cases) {
     SnookerFrame frame;
     frame.ballOn = ballOn;
-    frame.whiteBallState = 0;
+    frame.whiteBallState = kOrdinaryTurn;
     frame.Judge(shot);
     EXPECT_EQ(frame.score, (std::array{0, penalty}));
     EXPECT_EQ(frame.whiteBallState, state);
@@ -98,10 +104,10 @@ TEST(SnookerRules, AFoulCostsTheGreatestOfFourTheBallOnAndTheBallInvolved) {
   }
 
   SnookerFrame frame;
-  frame.whiteBallState = 0;
+  frame.whiteBallState = kOrdinaryTurn;
   frame.TimeOut();
   EXPECT_EQ(std::tuple(frame.shooter, frame.whiteBallState, frame.foul, frame.score[1]),
-            std::tuple(1, 0, Foul::kTimeOut, 4));
+            std::tuple(1, kOrdinaryTurn, Foul::kTimeOut, 4));
   frame.Judge(Shot(3, {3}));
   EXPECT_EQ(frame.foul, Foul::kNone);
 }
@@ -129,7 +135,7 @@ TEST(SnookerRules, ATieBringsTheBlackBackAndAFoulOnItLoses) {
   frame.score = {30, 37};
   frame.Judge(Shot(16, {16}));
   EXPECT_FALSE(frame.winner);
-  EXPECT_EQ(std::tuple(frame.shooter, frame.whiteBallState, frame.ballOn), std::tuple(1, 4, 7));
+  EXPECT_EQ(std::tuple(frame.shooter, frame.whiteBallState, frame.ballOn), std::tuple(1, State::kBlackRespotted, 7));
   frame.Judge(Shot(0));
   EXPECT_EQ(frame.winner, 0);
   EXPECT_TRUE(frame.endedOnFoul);
@@ -143,12 +149,14 @@ TEST(SnookerRules, ATimeOutOnTheLastBlackIsAFoulThatDecidesTheFrame) {
     SnookerFrame frame;
     frame.down = ~Balls({0, 16});
     frame.ballOn = 7;
-    frame.whiteBallState = 0;
+    frame.whiteBallState = kOrdinaryTurn;
     frame.score = scores;
     frame.TimeOut();
     EXPECT_EQ(frame.winner, winner);
     EXPECT_EQ(frame.endedOnFoul, onFoul);
-    if (!winner) EXPECT_EQ(std::tuple(frame.shooter, frame.whiteBallState, frame.ballOn), std::tuple(1, 4, 7));
+    if (!winner)
+      EXPECT_EQ(std::tuple(frame.shooter, frame.whiteBallState, frame.ballOn),
+                std::tuple(1, State::kBlackRespotted, 7));
   }
 }
 
