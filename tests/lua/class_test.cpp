@@ -84,6 +84,40 @@ TEST_F(LuaClasses, JoinedScriptsRegisterTheirClasses) {
   EXPECT_EQ(ClassLuaGlobal::Get()->NewClass("Cat")->Get("legs"), Value(4));
 }
 
+TEST_F(LuaClasses, AnErrorAtEveryFrameIsLoggedOnceAndThenCountedOnceASecond) {
+  Load("---@class EachFrame\nEachFrame = {}\nfunction EachFrame:Update() error('each frame') end");
+  Load(R"(---@class NowAndThen
+NowAndThen = {frames = 0}
+function NowAndThen:Update()
+  NowAndThen.frames = NowAndThen.frames + 1
+  if NowAndThen.frames % 120 == 0 then error('now and then') end
+end)");
+  const auto failing = BuildScripted(R"({"LuaUpdateBehaviour": {"LuaCode": "EachFrame"}})");
+  BuildScripted(R"({"LuaUpdateBehaviour": {"LuaCode": "NowAndThen"}})");
+  const int64_t first = Clock::Frame();
+  RunFor(10);
+  const int64_t frames = Clock::Frame() - first;
+  failing->SetActive(false);
+  RunFor(2);
+
+  const std::vector<std::string> exceptions = TakeLogged(LogLevel::Exception);
+  const auto logged = [&](const char* error) {
+    return std::ranges::count_if(exceptions, [&](const std::string& line) { return line.find(error) != line.npos; });
+  };
+  EXPECT_EQ(logged("EachFrame:3: each frame"), 1);
+  EXPECT_EQ(logged("NowAndThen:5: now and then"), 6) << "two seconds apart, each is logged whole";
+  int64_t counted = 0;
+  const std::vector<std::string> counts = TakeLogged(LogLevel::Error);
+  for (const std::string& line : counts) {
+    int times = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "The same error came %d more times in", &times), 1) << line;
+    EXPECT_THAT(line, testing::EndsWith("EachFrame:3: each frame"));
+    counted += times;
+  }
+  EXPECT_EQ(counted + 1, frames);
+  EXPECT_THAT(counts.size(), testing::AllOf(testing::Ge(9u), testing::Le(11u)));
+}
+
 TEST_F(LuaClasses, BadScriptsAreReported) {
   EXPECT_EQ(Load(" \n"), "");
   EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre("class lua load error : script empty"));

@@ -26,6 +26,12 @@ class TypeError : public Error {
   using Error::Error;
 };
 
+/// Marks an exception whose report has been made or counted already: Log::Exception writes nothing for it.
+class AlreadyLogged {
+ public:
+  virtual ~AlreadyLogged() = default;
+};
+
 /// The use of a handle that is empty, or whose object has been destroyed.
 class DeadObjectError : public Error {
   using Error::Error;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "engine/core/error.h"
 #include "engine/core/event.h"
 #include "engine/core/main_thread.h"
 
@@ -39,7 +40,13 @@ void Log::Write(LogEntry entry) {
 }
 
 void Log::Exception(std::exception_ptr exception, std::string trace) {
-  Write({LogLevel::Exception, DescribeException(exception), std::move(trace)});
+  try {
+    std::rethrow_exception(exception);
+  } catch (const AlreadyLogged&) {
+    return;
+  } catch (...) {
+    Write({LogLevel::Exception, DescribeException(exception), std::move(trace)});
+  }
 }
 
 Event<const LogEntry&>& Log::Written() {

@@ -1,5 +1,7 @@
 #include "lua/behaviours/class_behaviour.h"
 
+#include "lua/behaviours/script_errors.h"
+
 #include "engine/core/afterwards.h"
 
 #include "engine/core/text/strings.h"
@@ -60,7 +62,13 @@ void ClassBehaviour::DestroyEnv() {
 
 Value ClassBehaviour::CallLuaFun(std::string_view funName, Arguments args) {
   const auto env = mEnv;  // The function may replace its own instance.
-  return env ? env->CallLuaFun(funName, args) : Value();
+  try {
+    return env ? env->CallLuaFun(funName, args) : Value();
+  } catch (const CountedLuaError&) {
+    throw;  // From a behaviour that this one called.
+  } catch (const LuaError& error) {
+    ScriptErrors::Pass(error, *this);
+  }
 }
 
 void ClassBehaviour::PushFieldToLua(const std::string& key, const Value& value) {
