@@ -54,6 +54,24 @@ void RefuseUnknownAttributes(pugi::xml_node element) {
   }
 }
 
+/// A picture is drawn from its own text alone, so an address of another file would be left out unseen.
+void RefuseOtherFiles(pugi::xml_node element) {
+  const auto check = [](pugi::xml_node node) {
+    for (const char* name : {"href", "xlink:href"}) {
+      const std::string_view address = node.attribute(name).as_string();
+      if (!address.empty() && !address.starts_with('#') && !address.starts_with("data:")) {
+        throw FormatError("<{} {}=\"{}\">: a picture can only use its own parts (\"#id\") and \"data:\" addresses",
+                          node.name(), name, address);
+      }
+    }
+  };
+  check(element);
+  for (const pugi::xpath_node& found : element.select_nodes(".//*")) check(found.node());
+  for (const pugi::xml_node shared : element.parent().children("defs")) {
+    for (const pugi::xpath_node& found : shared.select_nodes(".//*")) check(found.node());
+  }
+}
+
 /// A document of the element alone, which scales to whatever size it is drawn at.
 std::string StandAlone(pugi::xml_node element, Vec2 size) {
   pugi::xml_document document;
@@ -98,6 +116,7 @@ Bitmap Rasterise(const std::string& svg, int width, int height) {
 
 std::shared_ptr<Sprite> DrawSvg(pugi::xml_node element) {
   RefuseUnknownAttributes(element);
+  RefuseOtherFiles(element);
   const Vec2 size(Positive(element, "width"), Positive(element, "height"));
   const float density = Positive(element, "data-density", "2");
   const std::vector<float> pivot = Numbers(element, "data-pivot", 2, "0.5");

@@ -71,6 +71,11 @@ TEST_F(Pictures, MistakesAreNamedWithTheirFileAndPlace) {
       {"a.svg", R"(<svg width="8" height="8" data-border="4"/>)", "data-border"},
       {"a.svg", R"(<svg width="8" height="8" data-boarder="1"/>)", "data-boarder"},
       {"a.atlas.svg", R"(<svg><svg id="x" width="1" height="1"/><svg id="x"/></svg>)", "sprite 2 \"x\""},
+      {"a.svg", R"(<svg width="4" height="4"><image href="missing.png" width="4" height="4"/></svg>)",
+       "<image href=\"missing.png\">"},
+      {"a.atlas.svg",
+       R"(<svg><defs><image id="i" xlink:href="/tmp/x.png"/></defs><svg id="x" width="1" height="1"/></svg>)",
+       "/tmp/x.png"},
       {"a.material.json", R"({"builtIn": "chrome"})", "chrome"},
       {"a.material.json", R"({"textures": {"_MainTex": "gone"}})", "gone"},
   };
