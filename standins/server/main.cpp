@@ -21,6 +21,8 @@ namespace standins {
 namespace {
 
 constexpr int kBadArgumentStatus = 2;
+/// As the desktop host allows.
+constexpr double kSlowest = 0.01, kFastest = 1000;
 
 struct CommandLine {
   ServerOptions options{.contentFolder = Folders::Packaged()};
@@ -57,7 +59,14 @@ void Describe(CLI::App& app, CommandLine& arguments) {
   app.add_flag("--call-opponents", arguments.callOpponents,
                "Prints opponent=START_RECORD when somebody waits alone, and opponent= when none is needed any more")
       ->needs("--deployment-dir");
-  app.add_option("--speed", arguments.speed, "Time limits run out this many times as fast")->check(CLI::PositiveNumber);
+  app.add_option("--speed", arguments.speed, "Time limits run out this many times as fast")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            const double speed = std::strtod(text.c_str(), nullptr);
+            return speed >= kSlowest && speed <= kFastest ? std::string()
+                                                          : fmt::format("must be from {} to {}", kSlowest, kFastest);
+          },
+          "0.01 to 1000"));
   app.add_option("--fault", arguments.faults, kFaultHelp);
   app.add_flag("--fault-input", arguments.faultInput,
                "Reads lines of faults from standard input, each replacing those in force (an empty one clears them), "

@@ -141,6 +141,23 @@ TEST(Host, ABadArgumentOrFileGivesOneLineAndStatus2) {
   }
 }
 
+TEST(Programs, TheServerAndThePackerAnswerABadArgumentWithOneShortLineThatNamesThemAndStatus2) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"billiards-server", {"--speed", "0"}},
+      {"billiards-server", {"--speed", "5000"}},
+      {"billiards-pack", {"--bogus"}},
+      {"billiards-pack", {}},
+  };
+  for (const auto& [program, arguments] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", program, Join(arguments, " ")));
+    Process process(program, arguments);
+    EXPECT_EQ(process.Wait(), 2);
+    EXPECT_THAT(SplitLines(process.Log()),
+                testing::ElementsAre(testing::AllOf(testing::StartsWith(fmt::format("{}: ", program)),
+                                                    testing::SizeIs(testing::Lt(200)))));
+  }
+}
+
 TEST(Host, OpensTheLobbyWhenAMatchHandsBack) {
   ServerProcess server;
   ClientProcess opponent(server.StartRecord("eightball", 2), None, {"--auto-play", "--speed", "20"});
