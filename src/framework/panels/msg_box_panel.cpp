@@ -6,7 +6,7 @@ namespace {
 using enum MsgBoxType;
 
 const Vec2 kConfirmAlone{0, -100};
-const Vec2 kConfirmBesideCancel{-120, -100};
+const Vec2 kConfirmBesideCancel{120, -100};  // Right of Cancel, as in the other boxes.
 
 bool ConfirmsItself(MsgBoxType type) { return type == MESSAGE_ASK_TIMER || type == MESSAGE_WORING_TIMER; }
 

@@ -40,7 +40,7 @@ class MessageBox : public Panels {
 
 TEST_F(MessageBox, EachKindHasItsButtons) {
   const std::tuple<MsgBoxType, bool, std::string, float> cases[] = {{MESSAGE_WORNING, true, "Confirm", 0},
-                                                                    {MESSAGE_ASK, false, "Cancel", -120},
+                                                                    {MESSAGE_ASK, false, "Cancel", 120},
                                                                     {MESSAGE_ASK_TIMER, true, "Close", 0}};
   for (const auto& [type, withClose, last, confirmX] : cases) {
     Show(type, withClose);
@@ -108,7 +108,7 @@ TEST_F(MessageBox, ItIsDrawnOverTheLoadingBar) {
   RunFrame();
   const Bitmap asking = Graphics::Capture();
   support::SaveScreenshot(asking, "message_box");
-  EXPECT_THAT(asking.At(450, 256), support::Shows("#35b53c", 30));
+  EXPECT_THAT(asking.At(830, 256), support::Shows("#35b53c", 30)) << "Confirm, right of Cancel";
 }
 
 TEST_F(Panels, ASplashStaysForItsLeastTime) {

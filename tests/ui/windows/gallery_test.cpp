@@ -123,7 +123,9 @@ TEST_F(Gallery, MessagesAreAnsweredWithTheMouse) {
   EXPECT_TRUE(tip->IsActive());
   Click(ControlOf("Lasting tip"));
   EXPECT_FALSE(tip->IsActive());
+  Click(ControlOf("Lasting tip"));
   Click(ControlOf("Tip"));
+  EXPECT_FALSE(ControlOf("Lasting tip")->Get<Toggle>()->IsOn()) << "the tip took the lasting one's place";
   RunFor(1.9);
   EXPECT_TRUE(tip->IsActive());
   RunFor(0.2);

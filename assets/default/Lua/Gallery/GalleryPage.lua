@@ -30,7 +30,9 @@ function GalleryPage:AddButton(icon, title, about, label, action)
 end
 
 function GalleryPage:AddSwitch(icon, title, about, onChange)
-  self:AddCard(icon, title, about, "switch"):Get(Toggle).change:Add(onChange)
+  local switch = self:AddCard(icon, title, about, "switch"):Get(Toggle)
+  switch.change:Add(onChange)
+  return switch
 end
 
 function GalleryPage:AddSlider(icon, title, about, value, onChange)

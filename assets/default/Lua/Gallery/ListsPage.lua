@@ -18,7 +18,10 @@ end
 function ListsPage:Column(name, type, actions)
   local column = self.gameObject:Find(name)
   local list = column:Find("List"):Get(type)
-  local function showCount() column:Find("Status"):Get(Text).text = list:GetItemsCount() .. " items" end
+  local function showCount()
+    local count = list:GetItemsCount()
+    column:Find("Status"):Get(Text).text = count .. (count == 1 and " item" or " items")
+  end
   column:Find("Title"):Get(Text).text = name
   for button, action in pairs(actions) do
     column:Find(button .. "/Text"):Get(Text).text = action[1]

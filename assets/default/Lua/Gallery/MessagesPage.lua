@@ -9,7 +9,7 @@ function MessagesPage:Awake()
   self:AddButton("clock", "Countdown", "Confirms by itself after five seconds.", "Ask", self.Countdown)
   self:AddButton("copy", "Queue", "Three boxes at once: the newest is shown first.", "Queue", self.Queue)
   self:AddButton("chat", "Tip", "Stays for two seconds, and lets touches through.", "Show", self.Tip)
-  self:AddSwitch("flag", "Lasting tip", "Stays until it is closed, or the next tip comes.", function(on)
+  self.lasting = self:AddSwitch("flag", "Lasting tip", "Stays until it is closed, or the next tip comes.", function(on)
     if on then UIMgr.Get():ShowTips("Waiting for your opponent…", 0) else UIMgr.Get():CloseTips() end
   end)
 end
@@ -38,5 +38,6 @@ end
 
 function MessagesPage:Tip()
   UIMgr.Get():ShowTips("Ball in hand: place the cue ball anywhere.", 2)
+  self.lasting:SetOnQuietly(false)  -- The new tip has taken the lasting one's place.
   self:Note("Tip", "shown")
 end
