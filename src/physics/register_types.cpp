@@ -14,6 +14,7 @@ void RegisterPhysicsTypes() {
   Register<PhysicsManager>("PhysicsManager");
   Register<EightBallPhysics>("EightBall.PhysicsManager");
   Register<SnookerPhysics>("Snooker.PhysicsManager");
+  NameLayers();
 }
 
 }  // namespace physics

@@ -1,6 +1,5 @@
 #include "games/eightball/game_scene.h"
 
-#include "engine/scene/layers.h"
 #include "framework/resources/asset_util.h"
 #include "framework/resources/ui_sprite_atlas.h"
 #include "framework/state/globe_data.h"
@@ -33,21 +32,6 @@ EB_GameScene::EB_GameScene()
 
 void EB_LayerManage::InitCollisionMatrix() {
   if (const auto table = physics::EightBallPhysics::Instance()) physics::InitCollisionMatrix(table->Dynamics());
-}
-
-void EB_LayerManage::NameLayers() {
-  static constexpr std::pair<int, const char*> kNames[] = {{LI_TABLE_BOTTOM, "TableBottom"},
-                                                           {LI_TABLE_BOARD, "TableBoard"},
-                                                           {LI_TABLE_POCKET, "TablePocket"},
-                                                           {LI_COMM_BALL, "CommBall"},
-                                                           {LI_WHITE_BALL, "WhiteBall"},
-                                                           {LI_NO_VISIBLE, "NoVisible"},
-                                                           {LI_CEILING, "Ceiling"},
-                                                           {LI_IN_POCKET_BALL, "InPocketBall"},
-                                                           {LI_POCKET_HAS_BALL_IN, "PocketHasBallIn"},
-                                                           {LI_IN_POCKET_BALL_2, "InPocketBall2"},
-                                                           {LI_POCKET_HAS_BALL_IN_2, "PocketHasBallIn2"}};
-  for (const auto& [layer, name] : kNames) Layers::AddBuiltInName(layer, name);
 }
 
 bool EB_GameScene::IsFdMode() { return GlobeData::GetInstance().IsFdGame(); }

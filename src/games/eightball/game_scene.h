@@ -25,8 +25,6 @@ struct EB_LayerManage {
 
   /// On the table's world. Nothing without a table.
   static void InitCollisionMatrix();
-  /// Gives each of them a name that scripts can look up, for every scene; both games share them.
-  static void NameLayers();
 };
 
 class EB_GameScene : public match::MatchScene {

@@ -1,7 +1,6 @@
 #include "games/eightball/table_view.h"
 
 #include "engine/core/text/format.h"
-#include "games/eightball/game_scene.h"
 
 namespace games::eightball {
 namespace {
@@ -23,7 +22,6 @@ void EB_3D_Table::AddGround() {
 }
 
 void RegisterTableTypes() {
-  EB_LayerManage::NameLayers();
   RegisterDerived<EB_3D_Scene, match::TableScene>("EB_3D_Scene");
   RegisterDerived<EB_3D_Table, match::TableView>("EB_3D_Table");
 }

@@ -22,5 +22,7 @@ inline constexpr int LI_POCKET_HAS_BALL_IN_2 = 18;  ///< The wall that keeps suc
 inline constexpr LayerSet kAimLayers = LayerBit(LI_TABLE_BOARD) | LayerBit(LI_TABLE_POCKET) | LayerBit(LI_COMM_BALL);
 
 void InitCollisionMatrix(World& world);
+/// Gives each of them its name for the whole process, both games', so that a script can look a layer up by name.
+void NameLayers();
 
 }  // namespace physics

@@ -191,6 +191,30 @@ TEST_F(Snooker, ALuaBehaviourOnAPocketHearsEachColourItTakesLeaveAgain) {
   EXPECT_EQ(heard(), "in 15 out 15 in 15 out 15 ");
 }
 
+// The table's layers have their names in a snooker match too, where a script finds the layer of a ball by them.
+TEST_F(Snooker, AScriptOnAPocketNamesTheLayerOfTheBallThatComes) {
+  lua::ClassLuaGlobal::Get()->LoadClass(R"(---@class LayerEar
+    LayerEar = {}
+    local names = {"TableBottom", "TableBoard", "TablePocket", "CommBall", "WhiteBall", "NoVisible", "Ceiling",
+                   "InPocketBall", "PocketHasBallIn", "InPocketBall2", "PocketHasBallIn2"}
+    function LayerEar:Awake() self.heard = "" end
+    function LayerEar:OnTriggerEnter(other)
+      for _, name in ipairs(names) do
+        if MonoExtension.NameToLayerMask(name) == 1 << other.layer then self.heard = self.heard .. name .. " " end
+      end
+    end)");
+  std::vector<Ref<lua::LuaBehaviour>> ears;
+  for (const auto& pocket : Flow().Physics().GetObject().At("Pockets")->Children()) {
+    ears.push_back(pocket->Add<lua::LuaBehaviour>());
+    ears.back()->AttachLuaClass("LayerEar");
+  }
+  Pot(kPink, 1);
+  RunFrames(60);
+  std::string heard;
+  for (const auto& ear : ears) heard += ear->GetLuaInstance()->GetAs<std::string>("heard");
+  EXPECT_EQ(heard, "CommBall ");
+}
+
 TEST_F(Snooker, ALinkLostDuringAReplayLeavesNoPotBehind) {
   ASSERT_TRUE(BeginToPot(kPink, 1));
   for (const int id : {kPink, 0}) InsideMsgUtil::SendInsideMsg(SNK_GameDefine::BALL_TO_POCKET_BOTTOM, id);
