@@ -73,7 +73,7 @@ void DownloadableContent::ClearUp() {
 }
 
 Asset DownloadableContent::GetObjectAsset(const std::string& key, const std::type_info& type) {
-  const Asset asset = LoadAsset(key, LoadedAs(type));
+  Asset asset = LoadAsset(key, LoadedAs(type));
   if (!asset) return nullptr;
   const Object& object = *asset;
   if (typeid(object) == type) return asset;
@@ -109,7 +109,7 @@ Ref<SceneObject> DownloadableContent::InstantiateImpl(const Object& t, Ref<Scene
 
 Ref<SceneObject> DownloadableContent::Instantiate(const std::string& key, const Object& t, Ref<SceneObject> parent) {
   const Ref<DownloadableContent> self = this;
-  const Ref<SceneObject> instance = InstantiateImpl(t, parent);
+  Ref<SceneObject> instance = InstantiateImpl(t, parent);
   if (!instance) return nullptr;
   const auto tracer = instance->Add<AssetRefTracer>();
   tracer->assetKey = key;

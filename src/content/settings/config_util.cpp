@@ -30,6 +30,7 @@ void ConfigRow::AddColumn(std::string name, std::string value) {
 
 std::string ConfigRow::ToString() const {
   std::vector<std::string> values;
+  values.reserve(mCols.size());
   for (const Column& column : mCols) values.push_back(column.value);
   return Join(values, "\t");
 }

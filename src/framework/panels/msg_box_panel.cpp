@@ -65,7 +65,10 @@ void MsgBoxPanel::UpdateTimer() {
     return tipsLabel->SetText(m_strMsg + std::string(dots, '.'));
   }
   if (m_iMsgBoxType == MESSAGE_TIP_TIMER) tipsLabel->SetText(fmt::format("{}({})", m_strMsg, m_iCDTime));
-  if (m_iCDTime > 0 && --m_iCDTime > 0) return;
+  if (m_iCDTime > 0) {
+    --m_iCDTime;
+    if (m_iCDTime > 0) return;
+  }
 
   CancelCalls();
   ConfirmsItself(m_iMsgBoxType) ? CallClickConfirm() : CallClickCancel();

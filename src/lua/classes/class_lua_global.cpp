@@ -108,6 +108,7 @@ void ClassLuaGlobal::OpenDebug() {
   try {
     ExecuteString(ReadTextFile(Folders::Packaged() / "../luaDebugConfig.txt"));
   } catch (const Error&) {
+    return;  // The file is a developer's, and seldom there: whatever is wrong with it is left alone.
   }
 }
 
