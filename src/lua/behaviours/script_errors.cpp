@@ -4,6 +4,8 @@ namespace lua {
 namespace {
 
 constexpr double kInterval = 1;
+/// Errors whose text changes each time, such as one that names the time, would otherwise each keep an entry.
+constexpr size_t kMostKept = 256;
 
 }  // namespace
 
@@ -12,6 +14,10 @@ void ScriptErrors::Pass(const LuaError& error, Component& owner) {
   const std::string key(message.substr(0, message.find('\n')));
   auto& all = Service<ScriptErrors>().m_repeats;
   const double now = Clock::Real();
+  if (all.size() >= kMostKept) {
+    std::erase_if(all,
+                  [&](const auto& entry) { return entry.second.count == 0 && now - entry.second.since >= kInterval; });
+  }
   const auto [found, fresh] = all.try_emplace(key, Repeats{.since = now});
   Repeats& repeats = found->second;
   if (fresh || (repeats.count == 0 && now - repeats.since >= kInterval)) {
