@@ -202,6 +202,13 @@ TEST_F(Updates, APackageOfItsOwnWhoseScriptsDoNotLoadAfterAnUpdateGoesBackToTheC
   ASSERT_TRUE(AwaitOutside([&] { return broken.IsDone(); }));
   EXPECT_THAT([&] { broken.Get(); }, Throws<ContentPutBack>());
   EXPECT_EQ(ScriptAfterRestart("Slot"), engine::Value("packaged"));
+
+  // A start that updates whatever is served does not take the broken one again, and takes a mended one.
+  EXPECT_EQ(Update("Slot").back(), 1);
+  EXPECT_EQ(ScriptAfterRestart("Slot"), engine::Value("packaged"));
+  Server().Serve(later / "content");
+  EXPECT_EQ(Update("Slot").back(), 1);
+  EXPECT_EQ(ScriptAfterRestart("Slot"), engine::Value("updated"));
 }
 
 TEST_F(Updates, ACatalogIsTriedTwiceAndAnUnchangedOneIsNotFetched) {

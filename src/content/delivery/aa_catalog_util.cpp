@@ -110,6 +110,9 @@ Task<bool> AACatalogUtil::UpdateCatalogAsync() {
     Log::Error("更新catalog失败: 空的hash");
   } else if (hash->Response().body == TryReadFile(GetLocalHashPath())) {
     co_return true;
+  } else if (hash->Response().body == TryReadFile(GetRefusedHashPath())) {
+    Log::Error("The catalog at {} was put back once as its scripts did not load, and is not taken again", remote);
+    co_return true;
   } else {
     KeepPrevious();
     if (co_await DownLoadHashAndCatalog(GetLocalCatalogPath(), remote)) {
@@ -265,6 +268,7 @@ bool AACatalogUtil::PutBackLastWhole() {
   if (IsDefault() || IsAttach()) return Catalogs::PutBackMainBefore();
   const std::string before = GetBeforeCatalogPath();
   if (!FileExists(HashPathOf(before))) return false;
+  WriteFile(GetRefusedHashPath(), ReadFile(GetLocalHashPath()));
   WriteFile(GetLocalCatalogPath(), ReadFile(before));
   WriteFile(GetLocalHashPath(), ReadFile(HashPathOf(before)));
   RemoveFile(HashPathOf(before));
@@ -276,6 +280,9 @@ bool AACatalogUtil::PutBackLastWhole() {
 
 std::string AACatalogUtil::GetPreviousCatalogPath() const { return JoinInside(mWorkingDir / "Previous", mCatalogName); }
 std::string AACatalogUtil::GetBeforeCatalogPath() const { return JoinInside(mWorkingDir / "Before", mCatalogName); }
+std::string AACatalogUtil::GetRefusedHashPath() const {
+  return HashPathOf(JoinInside(mWorkingDir / "Refused", mCatalogName).string());
+}
 
 void AACatalogUtil::KeepPrevious() const {
   const std::string previous = GetPreviousCatalogPath();

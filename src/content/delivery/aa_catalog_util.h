@@ -68,6 +68,8 @@ class AACatalogUtil : public Object {
   void CopyLocalCatalogToMirror() const;
   std::string GetPreviousCatalogPath() const;
   std::string GetBeforeCatalogPath() const;
+  /// The hash of the catalog that PutBackLastWhole put out of use: the same one is not taken again.
+  std::string GetRefusedHashPath() const;
   void KeepPrevious() const;
   /// False when there was none.
   bool PutBackPrevious() const;
