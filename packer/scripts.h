@@ -10,7 +10,8 @@ namespace packer {
 void CheckLua(std::string_view script);
 /// A ".lua" file.
 void ConvertScript(Conversion& conversion);
-/// A ".txt" file, which is a script when its name ends in ".lua", as the slot games' scripts are.
+/// A ".txt" file, which is a script when its name ends in ".lua", as the slot games' scripts are, or when its bundle
+/// has the label of class scripts.
 void ConvertText(Conversion& conversion);
 
 }  // namespace packer

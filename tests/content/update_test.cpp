@@ -168,9 +168,9 @@ TEST_F(Updates, AnAttachedPackageIsUpdatedWithTheMainCatalogAndHasNoneOfItsOwn) 
 }
 
 TEST_F(Updates, AnUpdateWhoseScriptsDoNotLoadIsPutBackOnceAndAMendedOneIsTaken) {
-  // A text in the scripts' label is not checked as Lua when packing.
+  // It compiles, as the packer checks, and fails as it loads.
   content.PackInto(later / "broken", {{"default/Lua/first.lua", "Default = 'broken'"},
-                                      {"default/Lua/second.txt", "local PLAYERS = = 10000"}});
+                                      {"default/Lua/second.txt", "error('no players')"}});
   Server().Serve(later / "broken");
   EXPECT_EQ(Update("Default").back(), 1);
 
@@ -178,7 +178,7 @@ TEST_F(Updates, AnUpdateWhoseScriptsDoNotLoadIsPutBackOnceAndAMendedOneIsTaken) 
   ASSERT_TRUE(Await(Package().SetUpEnv()));
   const Task<> broken = Package().SetUpLua();
   ASSERT_TRUE(AwaitOutside([&] { return broken.IsDone(); }));
-  EXPECT_THAT([&] { broken.Get(); }, ThrowsMessage<ContentPutBack>(HasSubstr("unexpected symbol near '='")));
+  EXPECT_THAT([&] { broken.Get(); }, ThrowsMessage<ContentPutBack>(HasSubstr(":1: no players")));
   EXPECT_THAT(TakeLogged(LogLevel::Error), Contains("The scripts of Default do not load, so the content before its "
                                                     "last update is back"));
   EXPECT_EQ(ScriptAfterRestart("Default"), engine::Value("packaged"));
@@ -192,7 +192,7 @@ TEST_F(Updates, AnUpdateWhoseScriptsDoNotLoadIsPutBackOnceAndAMendedOneIsTaken) 
 
 TEST_F(Updates, APackageOfItsOwnWhoseScriptsDoNotLoadAfterAnUpdateGoesBackToTheCatalogBefore) {
   content.PackInto(later / "broken",
-                   {{"slot/Lua/script.lua", "Slot = 'broken'"}, {"slot/Lua/second.txt", "local PLAYERS = = 10000"}});
+                   {{"slot/Lua/script.lua", "Slot = 'broken'"}, {"slot/Lua/second.txt", "error('no players')"}});
   Server().Serve(later / "broken");
   EXPECT_EQ(Update("Slot").back(), 1);
 

@@ -37,9 +37,9 @@ class ContentUpdate : public LauncherTest {
     ASSERT_EQ(packer.Wait(), 0);
   }
 
-  /// The later version, with a class script that does not compile. It is a text, which the packer does not compile.
+  /// The later version, with a class script that compiles, as the packer checks, and fails as it loads.
   void ServeBrokenScripts() {
-    WriteTextFile(later / "assets/default/Lua/Broken.txt", "---@class Broken\nlocal PLAYERS = = 10000\n");
+    WriteTextFile(later / "assets/default/Lua/Broken.txt", "---@class Broken\nerror('no players')\n");
     Pack(later / "broken");
     fs::remove(later / "assets/default/Lua/Broken.txt");
     Files().Serve(later / "broken");
@@ -126,7 +126,7 @@ TEST_F(ContentUpdate, AnUpdateThatBreaksTheScriptsIsPutBackAtOnceAndAMendedOneIs
   ExpectContent(kOld);
   EXPECT_THAT(TakeLogged(LogLevel::Error),
               IsSupersetOf<Matcher<std::string>>(
-                  {HasSubstr("unexpected symbol near '='"),
+                  {HasSubstr("Broken:2: no players"),
                    Eq("The scripts of Default do not load, so the content before its last update is back")}));
 
   Launch();
@@ -166,7 +166,7 @@ TEST_F(ContentUpdate, ScriptsThatDoNotLoadWithNoContentBeforeThemShowAMessageTha
   Screenshot("scripts_broken");
   Click(box()->At("Msg/Confirm"));
   ASSERT_THAT(returned, SizeIs(1));
-  EXPECT_THAT(returned[0], AllOf(HasSubstr("[Err A4]"), HasSubstr("unexpected symbol near '='")));
+  EXPECT_THAT(returned[0], AllOf(HasSubstr("[Err A4]"), HasSubstr("Broken:2: no players")));
 }
 
 TEST_F(ContentUpdate, TheVersionFileMayWithholdItOrForceIt) {

@@ -111,5 +111,21 @@ TEST_F(Packer, NamesTheFileAndPlaceOfAProblemAndKeepsTheLastOutput) {
   }
 }
 
+TEST_F(Packer, EveryTextOfTheClassScriptsLabelIsCompiled) {
+  FixtureContent content({{"a/good.txt", "kept"}});
+  const auto pack = [&](const char* text) {
+    content.PackInto(
+        content.Packaged(),
+        {{"b/Lua/bundle.json", R"({"labels": ["Lua"]})"}, {"b/Lua/Broken.txt", text}, {"b/notes.txt", "not = = Lua"}});
+  };
+  EXPECT_THAT([&] { pack("---@class Broken\nlocal PLAYERS = = 10000"); },
+              ThrowsMessage<Error>(HasSubstr("b/Lua/Broken.txt: line 2: unexpected symbol near '='")));
+  EXPECT_EQ(Assets::Get<TextAsset>("a/good")->text, "kept");
+  pack("Broken = {}");
+  RestartEngine();
+  content.Install();
+  EXPECT_EQ(Assets::Get<TextAsset>("b/notes")->text, "not = = Lua");
+}
+
 }  // namespace
 }  // namespace packer
