@@ -2,7 +2,6 @@
 // then loaded into the shot engine of either game and replayed to the end.
 #include "engine/core/codec/gzip.h"
 #include "games/match/flow/records.h"
-#include "net/transport/receivers.h"
 #include "physics/eight_ball_physics.h"
 #include "physics/snooker_physics.h"
 #include "tests/fuzz/engine_fixture.h"
@@ -13,16 +12,11 @@ using namespace engine;
 namespace {
 
 /// Takes what the shot engine tells the game, and forgets it.
-struct Game : physics::IShotGame, net::IHandleMsgDispatcher {
+struct Game : physics::IShotGame {
   void CallBack_PhysicOneShootFirstHit(int) override {}
   void CallBack_PhysicAllBallStop(int, int64_t, int64_t) override {}
   int GetNowPlayerFirstAimBall() override { return 1; }
-  void HandleInsideMsg(const std::string&, const net::MsgContent&) override {}
-  void HandleMsgDispatcher(int, ByteView) override {}
-  void HandleInteralMsgDispatcher(const std::string&, const net::MsgContent&) override {}
-  const std::string& GetKey() const override { return key; }
-
-  std::string key = "game";
+  void PostShotMessage(const std::string&, std::optional<int>) override {}
 };
 
 struct Tables {
@@ -33,7 +27,6 @@ struct Tables {
 
   template <class Physics>
   Ref<physics::PhysicsManager> Make() {
-    net::InsideMsgUtil::RegisterDefaultHandleMsgDispatcher(game);
     Service<physics::ShotServices>().PlaySegmentationSound = [](const std::string&, float) {};
     Ref<Physics> table = SceneObject::Create("Physics")->Add<Physics>();
     table->SetGame(table, *game);
