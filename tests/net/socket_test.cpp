@@ -156,18 +156,31 @@ TEST_F(Socket, ALockHoldsAllButTypesDeclaredBeforeTheyArrived) {
 TEST_F(Socket, AReaderThatRunsFarAheadWaitsForTheMainThreadAndLosesNothing) {
   constexpr int kSent = 3000;
   Link();
-  transport.LockMsg();
   transport.AddNoLockMsgType(9);
   std::string stream;
   for (int each = 0; each < kSent; ++each) stream += Frame(1);
   peer.Write(stream + Frame(9));
   // Time for a reader that did not wait to have read the exempt message too, which would then come first.
   std::this_thread::sleep_for(200ms);
-  transport.UnlockMsg();
   int before = 0;
   while (NextMsg(transport).iMsgType != 9) ++before;
   EXPECT_GT(before, kSent / 2);
   for (int after = before; after < kSent; ++after) EXPECT_EQ(NextMsg(transport).iMsgType, 1);
+  EXPECT_FALSE(transport.GetMsg());
+}
+
+TEST_F(Socket, ALockedTransportStillReadsTheExemptMessagesBehindAFullQueue) {
+  constexpr int kSent = 3000;
+  Link();
+  transport.LockMsg();
+  transport.AddNoLockMsgType(9);
+  std::string stream;
+  for (int each = 0; each < kSent; ++each) stream += Frame(1);
+  peer.Write(stream + Frame(9));
+  EXPECT_EQ(NextMsg(transport).iMsgType, 9);
+  EXPECT_FALSE(transport.GetMsg());
+  transport.UnlockMsg();
+  for (int each = 0; each < kSent; ++each) EXPECT_EQ(NextMsg(transport).iMsgType, 1);
   EXPECT_FALSE(transport.GetMsg());
 }
 

@@ -10,6 +10,10 @@ constexpr size_t kReceiveBufferSize = 4096;
 /// Messages that the reader may queue before it waits for the main thread. The rest stay in the socket, whose window
 /// then holds the server back; no server message is lost.
 constexpr size_t kMostQueued = 1024;
+/// The same while a lock holds the ordinary messages back. The reader goes on past the usual bound, so that the
+/// lock-exempt messages behind them (the link test, above all) are still read during a replay; this bound only keeps
+/// a server that floods the whole lock long from growing the queue without end.
+constexpr size_t kMostQueuedWhileLocked = 65536;
 
 struct SocketHook {
   AddressHook hook;
@@ -219,7 +223,8 @@ bool SocketDispatcher2::ReadFrames(ByteView received) {
     const int msgType = m_logicData->UnPack(message);
     MsgQueue& queue = IsNoLockMsg(msgType) ? m_queNoLockMsg : m_queMsg;
     queue.Push({msgType, std::move(message)});
-    queue.WaitForRoom(kMostQueued, m_bAlreadyClose);
+    const bool held = &queue == &m_queMsg;
+    queue.WaitForRoom([&] { return held && IsLocked() ? kMostQueuedWhileLocked : kMostQueued; }, m_bAlreadyClose);
   }
   if (broken) throw FormatError("the stream of frames is broken");
   return true;

@@ -81,12 +81,15 @@ class QueuedDispatcher : public IDispatcher {
   std::optional<SocketStatusInfo> GetSocketStatus() override { return m_queSocketExp.Pop(); }
 
  protected:
+  /// Read by the transport's own thread as well.
+  bool IsLocked() const { return m_isLock; }
+
   MsgQueue m_queMsg;
   MsgQueue m_queNoLockMsg;
   StatusQueue m_queSocketExp;
 
  private:
-  bool m_isLock = false;
+  std::atomic<bool> m_isLock = false;
 };
 
 using DispatcherRef = Held<IDispatcher>;

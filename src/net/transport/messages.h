@@ -98,11 +98,13 @@ class SyncQueue {
     m_room.notify_all();
   }
 
-  /// For a producer that must not run ahead of the consumer: waits while more than `most` items are queued, until
-  /// `stop` is set. It looks at `stop` at least every 10 ms, so a flag set without a notice still ends the wait.
-  void WaitForRoom(size_t most, const std::atomic<bool>& stop) {
+  /// For a producer that must not run ahead of the consumer: waits while more than `most()` items are queued, until
+  /// `stop` is set. It looks at both at least every 10 ms, so a bound or a flag changed without a notice still ends
+  /// the wait.
+  template <typename Most>
+  void WaitForRoom(const Most& most, const std::atomic<bool>& stop) {
     std::unique_lock lock(m_mutex);
-    while (m_items.size() > most && !stop) m_room.wait_for(lock, std::chrono::milliseconds(10));
+    while (m_items.size() > most() && !stop) m_room.wait_for(lock, std::chrono::milliseconds(10));
   }
 
  private:
