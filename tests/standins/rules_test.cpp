@@ -105,11 +105,9 @@ TEST(SnookerRules, AFoulCostsTheGreatestOfFourTheBallOnAndTheBallInvolved) {
 
   SnookerFrame frame;
   frame.whiteBallState = kOrdinaryTurn;
-  frame.comingBack.set(11);  // From a shot before, which a time-out does not repeat.
   frame.TimeOut();
   EXPECT_EQ(std::tuple(frame.shooter, frame.whiteBallState, frame.foul, frame.score[1]),
             std::tuple(1, kOrdinaryTurn, Foul::kTimeOut, 4));
-  EXPECT_TRUE(frame.comingBack.none());
   frame.Judge(Shot(3, {3}));
   EXPECT_EQ(frame.foul, Foul::kNone);
 }

@@ -155,8 +155,6 @@ void SnookerFrame::Judge(const ShotReport& shot) {
 }
 
 void SnookerFrame::TimeOut() {
-  // A time-out pots nothing: what a shot before it sent back is on its spot, and a snapshot must not say otherwise.
-  comingBack.reset();
   lastScorer.reset();
   foul = Foul::kNone;
   if (whiteBallState == State::kBreak) return EndVisit(State::kBreak);
