@@ -22,6 +22,14 @@ size_t Resident() {
   return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
+// Under the address checker a freed block waits in its quarantine, 256 MB by default, before it is used again, so the
+// resident memory grows by up to that much with nothing kept.
+#if __has_feature(address_sanitizer)
+constexpr size_t kQuarantine = size_t{256} << 20;
+#else
+constexpr size_t kQuarantine = 0;
+#endif
+
 class PropFlood : public support::MatchTest {};
 
 TEST_F(PropFlood, KeepsFewPropsInFlightTheLinkAnsweringAndTheGameGoingOn) {
@@ -47,7 +55,7 @@ TEST_F(PropFlood, KeepsFewPropsInFlightTheLinkAnsweringAndTheGameGoingOn) {
             before >> 20);
   EXPECT_GT(answers, 0);
   EXPECT_EQ(mostInFlight, PropLayer::kMostInFlight);
-  EXPECT_LT(peak - before, kMoreMemory);
+  EXPECT_LT(peak - before, kMoreMemory + kQuarantine);
   // One line a second of the engine's clock about the dropped props, the first frame's too.
   const auto warnings = TakeLogged(LogLevel::Warning);
   const auto drops = std::ranges::count_if(
