@@ -13,7 +13,7 @@ constexpr size_t kMostQueued = 1024;
 /// The same while a lock holds the ordinary messages back. The reader goes on past the usual bound, so that the
 /// lock-exempt messages behind them (the link test, above all) are still read during a replay; this bound only keeps
 /// a server that floods the whole lock long from growing the queue without end.
-constexpr size_t kMostQueuedWhileLocked = 65536;
+constexpr size_t kMostQueuedWhileLocked = 16384;
 
 struct SocketHook {
   AddressHook hook;
