@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <regex>
@@ -547,6 +548,8 @@ int Soak(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Line by line, so that a run that is stopped from outside has shown its seed and what it had found.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   CLI::App app("Plays match after match of both games on a real server while it cuts links and kills players.");
   Options options;
   app.add_option("--matches", options.matches, "Of each game")->capture_default_str()->check(CLI::PositiveNumber);
