@@ -220,7 +220,7 @@ void SNK_LogicMediator::HandleHitResult(ByteView msg) {
 
 void SNK_LogicMediator::ResetAllIllegalBalls() {
   std::vector<int> comingBack = m_lstGoalBalls;
-  std::erase_if(comingBack, [this](int id) { return StaysDown(id, !m_bFirstHitForgotten); });
+  std::erase_if(comingBack, [this](int id) { return StaysDown(id); });
   ClearGoalBalls();
   for (const int id : comingBack) PutBack(id);
 }
@@ -231,12 +231,11 @@ bool SNK_LogicMediator::IsGoalIllegalColorBall() const {
          std::ranges::all_of(m_lstGoalBalls, [&](int id) { return id == SNK_TableItem::ColorOfValue(ballOn); });
 }
 
-bool SNK_LogicMediator::StaysDown(int ballId, bool firstHitKnown) const {
+bool SNK_LogicMediator::StaysDown(int ballId) const {
   const int ballOn = Model().iPlayerNextBallIndex;
   if (ballOn < 0 || !SnookerPhysics::IsColor(ballId)) return true;
   if (ballOn <= SNK_TableItem::kAnyColorOn) return false;
-  return IsGoalIllegalColorBall() && !m_bIsWhiteBallInPocket &&
-         (!firstHitKnown || SnookerPhysics::Instance()->IsFirstHitLegal());
+  return IsGoalIllegalColorBall() && !m_bIsWhiteBallInPocket && SnookerPhysics::Instance()->IsFirstHitLegal();
 }
 
 void SNK_LogicMediator::PutBack(int ballId) {
@@ -318,15 +317,14 @@ void SNK_LogicMediator::HandleAgainLogin(ByteView msg) {
   RestoreCue(snapshot);
 
   // The flagged colours are judged by the ball on, as a shot's pots are. The first contact that this client remembers
-  // is from before it lost the link, and may not be the shot's; the snapshot does not give the shot's.
+  // is from before it lost the link, and may not be the shot's; the snapshot does not give the shot's, so it is
+  // forgotten, and a flagged colour on comes back as after a shot that touched nothing, as the server has it.
   std::ranges::copy(snapshot.cColorBallResetState, table.iColorBallAgainLoginState.begin());
   for (int i = 0; i < kColorCount; ++i) {
     if (table.iColorBallAgainLoginState[i] == 1) AddGoalBalls(SnookerPhysics::kYellow + i);
   }
   SnookerPhysics::Instance()->SetFirstHitByNet(0);
-  m_bFirstHitForgotten = true;
   ResetAllIllegalBalls();
-  m_bFirstHitForgotten = false;
 }
 
 void SNK_LogicMediator::OnGameResult(ByteView msg) {

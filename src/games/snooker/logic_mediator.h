@@ -87,7 +87,7 @@ class SNK_LogicMediator : public match::MatchFlow {
   void ResetAllIllegalBalls();
   /// Judged without the first contact when it is not known: the colour on stays down unless the cue ball or another
   /// ball went down with it.
-  bool StaysDown(int ballId, bool firstHitKnown) const;
+  bool StaysDown(int ballId) const;
   void PutBack(int ballId);
 
   static SNK_TableItem& Model() { return SNK_TableItem::Instance(); }
@@ -97,7 +97,6 @@ class SNK_LogicMediator : public match::MatchFlow {
   std::vector<int> m_lstGoalBalls;  ///< The object balls that this shot has potted.
   bool m_bIsWhiteBallInPocket = false;
   bool m_bSetWhiteBallPosByAgainLogin = false;  ///< A snapshot has placed the cue ball, and the next turn leaves it.
-  bool m_bFirstHitForgotten = false;            ///< By a snapshot, until its colours have been judged.
 };
 
 }  // namespace games::snooker
