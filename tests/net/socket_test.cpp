@@ -314,8 +314,12 @@ TEST_F(Socket, AProxysAnswerWithNoEndIsAFailureThatSaysSo) {
   EXPECT_THAT(NextStatus(transport), StartsWith("socketProxy "));
   EXPECT_EQ(NextStatus(transport),
             "socketNotLink SocketDispatcher Proxy connect fail," + At(peer) + ",intranetIp 10.0.0.1:9");
-  EXPECT_THAT(TakeLogged(LogLevel::Error),
-              Contains("SocketDispatcher the proxy's answer has not ended in 16384 bytes"));
+  // The reader's line reaches the log on the main thread, at a frame.
+  std::vector<std::string> errors;
+  EXPECT_TRUE(AwaitOutside([&] {
+    std::ranges::move(TakeLogged(LogLevel::Error), std::back_inserter(errors));
+    return std::ranges::count(errors, "SocketDispatcher the proxy's answer has not ended in 16384 bytes") == 1;
+  }));
   EXPECT_FALSE(transport.GetSocketStatus());
 }
 
