@@ -130,9 +130,9 @@ TEST_F(Snooker, ASnapshotsFlaggedColoursAreJudgedByTheBallOnAndNotByAContactFrom
   };
   // The colour on, potted alone, would stay down after the contact remembered from before the drop; forgotten, the
   // contact is none, and the colour comes back as the server's flag says.
-  for (const auto& [ballOn, flagged, putBack] : {Case{6, {kPink}, {kPink}}, Case{6, {kPink, kBlue}, {kPink, kBlue}},
-                                                 Case{2, {kPink}, {kPink}}, Case{1, {kPink}, {kPink}},
-                                                 Case{0, {kPink}, {kPink}}}) {
+  for (const auto& [ballOn, flagged, putBack] :
+       {Case{6, {kPink}, {kPink}}, Case{6, {kPink, kBlue}, {kPink, kBlue}}, Case{2, {kPink}, {kPink}},
+        Case{1, {kPink}, {kPink}}, Case{0, {kPink}, {kPink}}}) {
     Turn(kOwn, ballOn);
     // Remembered from a shot before the link was lost: the pink first, with the pink on.
     physics::SnookerPhysics::Instance()->SetFirstHitByNet(kPink);
