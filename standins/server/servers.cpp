@@ -62,9 +62,13 @@ Servers::Servers(ServerOptions chosen)
 
 Servers::~Servers() {
   // The HTTP threads wait on the loop, so they end first; a feature's state may use that of an older one.
-  for (HttpServer* server : {&loginMain, &loginBackup, &web, &dns, &content}) server->Stop();
+  StopHttp();
   loop.Stop();
   while (!m_shared.empty()) m_shared.pop_back();
+}
+
+void Servers::StopHttp() {
+  for (HttpServer* server : {&loginMain, &loginBackup, &web, &dns, &content}) server->Stop();
 }
 
 uint32_t Servers::WireAddress() const {

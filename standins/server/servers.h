@@ -45,6 +45,10 @@ class Servers {
   explicit Servers(ServerOptions options = {});
   ~Servers();
 
+  /// Waits for the HTTP answers under way and takes no more requests; the game server goes on. The destructor does
+  /// this first, and a test whose handlers use its own members does it before they are destroyed.
+  void StopHttp();
+
   /// The one T of these servers, for state that features share. It is made on first use, from the servers if it takes
   /// them. Touch it on the loop only: a test wraps its use in `loop.Call`.
   template <class T>

@@ -28,6 +28,9 @@ class ServedTest : public support::ContentTest {
  protected:
   static constexpr int kUser = standins::Accounts::kFirstId;
 
+  /// A handler that a test adds may use the test's own members, which go before the servers do.
+  void TearDown() override { m_servers.StopHttp(); }
+
   void Launch(const std::string& scene, const std::string& startRecord = {}) {
     module::Wire();
     Deployment::Load(m_servers.WriteDeployment(m_deployment / "."));
