@@ -39,6 +39,10 @@ struct Options {
 
 /// Without a new shot or result for so long, a match is taken to have stuck.
 constexpr auto kStuck = 60s;
+/// A match that goes on so long without a result is taken to loop, whatever its shots.
+constexpr auto kLongestMatch = 300s;
+/// A player may show a result so long after the server has sent it, once the last shot has been replayed.
+constexpr auto kShowingResult = 5s;
 /// A player still at the table so long after the last match is stopped.
 constexpr auto kLeaving = 15s;
 /// Balls may lie apart on the two tables by so much, as their poses travel in fixed point.
@@ -98,22 +102,33 @@ struct RefereeMatch {
   std::string winner;
 };
 
+/// The last turn that a run of a player noted, as it was numbered.
+struct NumberedTurn {
+  int match;
+  int played;  ///< The matches that the player had seen end before it.
+  int shots;
+};
+
 /// One run of a player's program.
 struct Life {
   TempFolder data;
   std::unique_ptr<Process> process;
   NewLines output, turns;
   bool killed = false;
+  std::optional<NumberedTurn> lastTurn;
 };
 
 /// A player may miss a result or a whole match when its link fails, so what it reports is numbered by the referee's
-/// matches as it comes: a turn after a shot belongs to the match under way, as no match ends that soon after a turn,
-/// and a result to the match that has just ended, which the server logs before it tells the players.
+/// matches as it comes: a turn after a shot belongs to the match under way, and a result to the match that has just
+/// ended, which the server logs before it tells the players. A slow player may note a turn after the shot that ended
+/// the match, though: one that goes on from its last turn of that match, by its own count of matches and shots, and
+/// that the referee judged there, still belongs to it.
 struct Seat {
   std::string nickname;
   Path startRecord;
   std::vector<std::unique_ptr<Life>> lives;
-  std::vector<std::string> newResults, newTurns;  ///< Not yet numbered.
+  std::vector<std::string> newResults;                  ///< Not yet numbered.
+  std::vector<std::pair<Life*, std::string>> newTurns;  ///< Not yet numbered.
   std::vector<std::pair<int, std::string>> results;
   std::vector<std::pair<int, Value>> turns;
 
@@ -138,7 +153,7 @@ class Pair {
     std::ranges::sort(m_killAt);
     m_killShot = Between(1, 6);
     for (Seat& seat : m_seats) Launch(seat);
-    m_lastNews = Now();
+    m_lastNews = m_lastEnd = Now();
   }
 
   const std::string& Game() const { return m_game; }
@@ -158,7 +173,7 @@ class Pair {
     } else if (std::regex_match(line, parts, kResult) && IsOurs({parts[1]})) {
       m_referee.back().winner = parts[1];
       m_referee.emplace_back();
-      m_lastNews = Now();
+      m_lastNews = m_lastEnd = Now();
       const int ended = Ended();
       if (ended == 1 || ended == 10 || ended == 25 || ended % 50 == 0 || ended == m_options.matches) {
         m_samples.push_back({ended, UsageOf(server), UsageOf(m_seats[0].Current().process->Id())});
@@ -176,7 +191,8 @@ class Pair {
         }
         const Path file = life->data / "turns.jsonl";
         if (!FileExists(file)) continue;
-        for (std::string& line : life->turns.Of(ReadTextFile(file))) seat.newTurns.push_back(std::move(line));
+        for (std::string& line : life->turns.Of(ReadTextFile(file)))
+          seat.newTurns.emplace_back(life.get(), std::move(line));
       }
     }
   }
@@ -220,17 +236,18 @@ class Pair {
         !m_restartAt && std::ranges::none_of(m_seats, [](Seat& seat) { return seat.Current().process->IsRunning(); });
     if (allOver) m_done = true;
     if (!m_done && Now() - m_lastNews > kStuck) {
-      Fail("match {} went on for {} s with no shot", Ended() + 1, kStuck.count());
-      for (Seat& seat : m_seats) {
-        seat.Current().killed = true;
-        seat.Current().process->Kill();
-      }
-      m_done = true;
+      Stop("match {} went on for {} s with no shot", Ended() + 1, kStuck.count());
+    } else if (!m_done && Ended() < m_options.matches && Now() - m_lastEnd > kLongestMatch) {
+      Stop("match {} went on for {} s with no result", Ended() + 1, kLongestMatch.count());
     }
   }
 
-  /// While links are cut or stalled, or one of the players is away, the cue ball may be moved by hand unseen.
-  void Disturb() { m_disturbed.insert(Ended()); }
+  /// While links are cut or stalled, or one of the players is away, the cue ball may be moved by hand unseen. A result
+  /// that a player has yet to show when its link fails is lost with the messages that wait behind the replay.
+  void Disturb() {
+    m_disturbed.insert(Ended());
+    if (Ended() > 0 && Now() - m_lastEnd < kShowingResult) m_disturbed.insert(Ended() - 1);
+  }
 
   /// Copies every player's log, output and turns there.
   void Keep(const Path& folder) const {
@@ -279,10 +296,34 @@ class Pair {
 
   void Number(Seat& seat) {
     for (std::string& winner : std::exchange(seat.newResults, {})) seat.results.emplace_back(Ended() - 1, winner);
-    for (const std::string& line : std::exchange(seat.newTurns, {})) {
+    for (const auto& [life, line] : std::exchange(seat.newTurns, {})) {
       const Value turn = ParseJson(line);
-      if (FromValue<int>(turn["shots"]) > 0) seat.turns.emplace_back(Ended(), turn);  // Else racked, as they all are.
+      const int shots = FromValue<int>(turn["shots"]), played = FromValue<int>(turn["match"]);
+      if (shots <= 0) continue;  // Racked, as they all are.
+      int match = Ended();
+      const auto& last = life->lastTurn;
+      if (last && last->match == match - 1 && last->played == played && last->shots <= shots &&
+          IsJudged(m_referee[match - 1], shots, StandingOf(turn))) {
+        match = last->match;
+      }
+      life->lastTurn = {match, played, shots};
+      seat.turns.emplace_back(match, turn);
     }
+  }
+
+  /// The object balls down, the scores and who is to play, as a player's table has them.
+  static Standing StandingOf(const Value& turn) {
+    ValueList down;
+    const ValueList& balls = read::List(turn["balls"]);
+    for (size_t id = 1; id < balls.size(); ++id) {
+      if (balls[id].IsNil()) down.push_back(static_cast<int>(id));
+    }
+    return {ToJson(down), ToJson(turn["scores"]), ToJson(turn["shooter"])};
+  }
+
+  static bool IsJudged(const RefereeMatch& match, int shots, const Standing& standing) {
+    const auto given = match.shots.find(shots);
+    return given != match.shots.end() && std::ranges::find(given->second, standing) != given->second.end();
   }
 
   void Follow(Seat& seat) {
@@ -312,16 +353,22 @@ class Pair {
     m_faults.push_back(fmt::format("{}: {}", m_game, fmt::format(format, std::forward<Args>(args)...)));
   }
 
+  /// Fails, and ends the pair's play.
+  template <class... Args>
+  void Stop(fmt::format_string<Args...> format, Args&&... args) {
+    Fail(format, std::forward<Args>(args)...);
+    for (Seat& seat : m_seats) {
+      seat.Current().killed = true;
+      seat.Current().process->Kill();
+    }
+    m_done = true;
+  }
+
   /// Checks every turn of a player against the referee's word. Gives how many were checked.
   int ReadTurns(const Seat& seat, Turns& turns) {
     for (const auto& [match, turn] : seat.turns) {
       const int shots = FromValue<int>(turn["shots"]);
-      ValueList down;
-      const ValueList& balls = read::List(turn["balls"]);
-      for (size_t id = 1; id < balls.size(); ++id) {
-        if (balls[id].IsNil()) down.push_back(static_cast<int>(id));
-      }
-      const Standing seen{ToJson(down), ToJson(turn["scores"]), ToJson(turn["shooter"])};
+      const Standing seen = StandingOf(turn);
       const auto given = m_referee[match].shots.find(shots);
       if (given == m_referee[match].shots.end()) {
         Fail("{} saw shot {} of match {}, which the referee never judged", seat.nickname, shots, match + 1);
@@ -411,7 +458,7 @@ class Pair {
   std::vector<std::string> m_faults;
   int m_kills = 0, m_compared = 0;
   std::vector<std::string> m_stoppedAfterLast;
-  Time m_lastNews;
+  Time m_lastNews, m_lastEnd;  ///< The last shot or result, and the start or the last result.
   bool m_done = false;
 };
 
