@@ -182,6 +182,16 @@ TEST_P(DroppedRecord, InPlaceOfTheOneAwaitedGivesUpTheLinkAndTheRetryPlaysOn) {
   }
 }
 
+TEST_P(DroppedRecord, ListsOfNoServerThatComeTogetherGiveUpOneLinkAndTheRetryPlaysOn) {
+  ASSERT_NO_FATAL_FAILURE(Reach(Wait::ForTurn));
+  const Bytes nowhere = Of(CenterServerResDef{.iNum = -3});
+  for (int each = 0; each < 3; ++each) SendBytes(FactoryMessage::CENTER_CLIENT_GET_CSERVER_LIST_MSG, nowhere);
+  SayBytes(FactoryMessage::CENTER_CLIENT_GET_CSERVER_LIST_MSG, nowhere);
+  EXPECT_EQ(BoxText(), GlobeText::GetBaseText(Tips::networkUnstable));
+  RunFor(3.5);
+  ASSERT_NO_FATAL_FAILURE(PlaysAgain(true));
+}
+
 TEST_P(DroppedRecord, FromAServerThatNeverBehavesTheNetworkWarningLeadsOutWithThePlayersCoins) {
   LoadScene(GetParam());
   for (int link = 0; link < 4; ++link) {

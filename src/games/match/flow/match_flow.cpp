@@ -184,8 +184,9 @@ void MatchFlow::HandleGetCServerListMsg(ByteView msg) {
   const int servers = XConvert::ToObject<CenterServerResDef>(msg).iNum;
   if (servers >= CenterServerResDef::kMaintenance && servers <= CenterServerResDef::kFull) {
     MustQuitType = QuitType::QT_QUIT_GAME;
-  } else if (servers < CenterServerResDef::kMaintenance) {
-    // The command has closed the link for a list with no server, and no box says why: it is a lost link.
+  } else if (servers < CenterServerResDef::kMaintenance && !m_bLinkGivenUp) {
+    // The command has closed the link for a list with no server, and no box says why: it is a lost link. Those that
+    // came with it on the same link give up nothing more.
     Log::Error("A list of game servers with the count {} leaves no server", servers);
     GiveUpLink();
   }
