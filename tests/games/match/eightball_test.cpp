@@ -88,6 +88,35 @@ TEST_F(EightBall, AShotIsRequestedReportedAndHoldsBackTheNextTurn) {
   EXPECT_THAT(Flow().m_3DScene->GetTable()->BallsOnTrack(), ElementsAre(9));
 }
 
+// The server judges one shot in a turn, and only the shooter's: a snapshot that ends the own turn, as the server's
+// deadline may, leaves nothing to shoot until the next turn comes.
+TEST_F(EightBall, OnlyTheOpenOwnTurnPlaysAShot) {
+  constexpr int kClockStarted = EB_FactoryMessage::EB_HIT_TIME_BEGIN_MSG;
+  Turn(kOwn);
+  TakeSent(kClockStarted);
+  EB_GameAgainLoginExtraDef snapshot;
+  std::iota(snapshot.cBallIndex.begin(), snapshot.cBallIndex.end(), 1);
+  snapshot.cNowShootPlayer = kOther;
+  Say(Message::GAME_AGAIN_LOGIN_MSG, snapshot);
+  Flow().m_3DScene->GetStick()->SetAimDir({0, 0, 1}, false, false);
+  RunFrame();
+  InsideMsgUtil::SendInsideMsg(match::GameDefine::DRAG_TO_SHOOT, 0.2f);
+  EXPECT_EQ(CountSent(MatchMessage::kHitReq), 0);
+  Turn(kOther);
+  EXPECT_EQ(TakeSent<EB_HitTimeBeginDef>(kClockStarted).cNowPlayerTableNumExtra, kOther) << "nothing is locked";
+
+  Turn(kOwn);
+  Flow().m_3DScene->GetStick()->SetAimDir({0, 0, 1}, false, false);
+  RunFrame();
+  InsideMsgUtil::SendInsideMsg(match::GameDefine::DRAG_TO_SHOOT, 0.2f);
+  RunFrame();
+  InsideMsgUtil::SendInsideMsg(match::GameDefine::DRAG_TO_SHOOT, 0.2f);
+  ASSERT_TRUE(RunUntil([&] { return CountSent(MatchMessage::kHitResult) > 0; }));
+  RunFor(5);
+  EXPECT_EQ(std::tuple(CountSent(MatchMessage::kHitReq), CountSent(MatchMessage::kHitResult)), std::tuple(1, 1));
+  EXPECT_EQ(Model().m_iTotalShootCount, 1);
+}
+
 TEST_F(EightBall, ALuaBehaviourOnAPocketHearsAPottedBallComeAndGoAsTheReplayShowsIt) {
   lua::ClassLuaGlobal::Get()->LoadClass(R"(---@class PocketCount
     PocketCount = {}

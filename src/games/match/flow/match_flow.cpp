@@ -198,6 +198,7 @@ void MatchFlow::CallBack_GameResultRealShow() {
 }
 
 void MatchFlow::ClearAll(bool clearGameResult) {
+  m_bOwnTurnOpen = false;
   m_gameMainUI->Hide();
   if (clearGameResult) m_gameResultManage->Hide();
   m_matchLayer->Hide();

@@ -47,7 +47,8 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   /// Whether a cue ball in hand is held behind the head string, or in the D.
   virtual bool IsCueBallRestricted() const = 0;
 
-  /// Plays a shot: the own one, or one whose keyframes have been received. False for too little power.
+  /// Plays a shot: the own one, or one whose keyframes have been received. False for too little power, and for an own
+  /// shot outside the own turn.
   bool PlayerShoot(float power, bool received);
 
   void QuitGame() override;
@@ -290,6 +291,9 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   bool m_bSocketFirstSuccess = false;
   bool m_bRetryConnect = false;
   bool m_bLinkGivenUp = false;  ///< From a link failure to the retry, the link's messages are dropped.
+  /// From the start of the own turn to its shot. A shot at any other moment, such as just after a snapshot that has
+  /// ended the turn, is one that the server does not judge.
+  bool m_bOwnTurnOpen = false;
   bool m_bEnterBackGround = false;
   bool m_bEnterBackGroundDisConnect = false;         ///< The connection was given up in the background.
   std::optional<AuthenResDef> m_msgAuthenWhenBlock;  ///< Says in which other game the account is held.

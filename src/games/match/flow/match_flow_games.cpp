@@ -107,6 +107,7 @@ void MatchFlow::EndTable() {
 
 void MatchFlow::BeginRestore(const GameAgainLoginExtraDef& snapshot) {
   MatchTable& table = Table();
+  m_bOwnTurnOpen = false;  // The turn comes again with the next turn record.
   CloseWaitingScreens();
   table.m_startBallIndexArray.assign(snapshot.cBallIndex.begin(), snapshot.cBallIndex.end());
   Physics().OneGameRestart(snapshot.iTotalShootCount > 0 ? std::span<const int>() : table.m_startBallIndexArray);

@@ -17,6 +17,7 @@ std::string TipText(int number) { return number > 0 ? AG_GameText::GetText(numbe
 }  // namespace
 
 void MatchFlow::BeginTurn(const HitServerDef& turn) {
+  m_bOwnTurnOpen = false;
   Table().m_iNowShootPlayer = Table().SeatFromWire(turn.cTableNumExtra);
   Table().m_iBallPotComboNum = turn.cBallPotComboCount;
   SetAimingShown(false);
@@ -51,6 +52,7 @@ void MatchFlow::StartOwnTurn(const HitServerDef& turn, int clockStart) {
   Cue()->ShowWaitPlayerShoot();
   m_cameraController->PreShowWaitPlayerShoot(CueBallPosition(), CuePosition());
   HighlightBallsOn();
+  m_bOwnTurnOpen = true;
 }
 
 void MatchFlow::StartOtherTurn(const HitServerDef& turn, int clockStart) {
@@ -114,7 +116,8 @@ bool MatchFlow::CallBack_MoveWhiteBall_OnEnd(Vec3 posNew, Vec3 posOld) {
 }
 
 bool MatchFlow::PlayerShoot(float power, bool received) {
-  if (power < kLeastPower) return false;
+  if (power < kLeastPower || (!received && !m_bOwnTurnOpen && !IsShowingGuide())) return false;
+  m_bOwnTurnOpen = false;
   const Vec3 direction = Normalized(CueBallPosition() - CuePosition());
   SetAimingShown(false);
   Cue()->SetPowerPercent(power);
