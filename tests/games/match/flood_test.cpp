@@ -40,20 +40,27 @@ TEST_F(PropFlood, KeepsFewPropsInFlightTheLinkAnsweringAndTheGameGoingOn) {
       FaceChatMsgDef{.SenderPos = 1, .ChatType = GameChatType::PlayerDetailEmoji, .ChatIndex = 3, .ReceiverPos = 0});
   const size_t before = Resident();
   size_t peak = before;
-  int mostInFlight = 0, frames = 0, answers = 0;
-  const auto end = steady_clock::now() + kFlood;
+  int mostInFlight = 0;
+  const int echoesBefore = CountSent(Message::NETWORK_TEST_MSG);
+  int answers = echoesBefore;
+  const auto start = steady_clock::now(), end = start + kFlood;
+  // By the machine's clock, not by frames: a slow machine may run few frames while the flood lasts.
+  auto nextEcho = start + seconds(1);
   const double engineStart = Clock::Real();
   const int64_t sent = Stream(Message::GAME_FACE_CHAT_MSG, prop, [&] {
     peak = std::max(peak, Resident());
     mostInFlight = std::max(mostInFlight, Flow().m_faceAniLayer->InFlight());
     // Each waits for the client to answer an echo that the server sends behind the props.
-    if (++frames % 30 == 0) answers = CountSent(Message::NETWORK_TEST_MSG);
+    if (steady_clock::now() >= nextEcho) {
+      answers = CountSent(Message::NETWORK_TEST_MSG);
+      nextEcho = steady_clock::now() + seconds(1);
+    }
     return steady_clock::now() < end;
   });
   EXPECT_GT(sent, 2000);
   Log::Info("{} props in {} s; resident memory {} MB at most, {} MB before", sent, kFlood.count(), peak >> 20,
             before >> 20);
-  EXPECT_GT(answers, 0);
+  EXPECT_GT(answers, echoesBefore);
   EXPECT_EQ(mostInFlight, PropLayer::kMostInFlight);
   EXPECT_LT(peak - before, kMoreMemory + kQuarantine);
   // One line a second of the engine's clock about the dropped props, the first frame's too.
