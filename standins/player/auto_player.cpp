@@ -75,9 +75,15 @@ void AutoPlayer::Watch() {
 void AutoPlayer::Join(MatchFlow& flow) {
   m_turn.Stop();
   m_result.Stop();
+  m_winner.reset();
   m_flow = &flow;
   flow.TurnStarted.Add(this, &AutoPlayer::OnTurn);
   flow.ShotEnded.Add(this, &AutoPlayer::OnShotEnded);
+  flow.ResultCame.Add(this, &AutoPlayer::OnResult);
+}
+
+void AutoPlayer::OnResult() {
+  m_winner = NameAt(m_flow->Table().SeatFromWire(m_flow->Table().ReadResult().record.cWinPos));
 }
 
 void AutoPlayer::OnTurn(const HitServerDef& turn) {
@@ -165,8 +171,8 @@ Routine AutoPlayer::ConfirmBox() {
 }
 
 Routine AutoPlayer::LeaveResult() {
-  const int winner = m_flow->Table().SeatFromWire(m_flow->Table().ReadResult().record.cWinPos);
-  if (m_options.say) m_options.say(fmt::format("{} wins after {} shots", NameAt(winner), m_shots));
+  if (!m_winner) OnResult();
+  if (m_options.say) m_options.say(fmt::format("{} wins after {} shots", *std::exchange(m_winner, {}), m_shots));
   m_shots = 0;
   ++m_matchesPlayed;
   m_afterMatch = false;

@@ -31,6 +31,7 @@ class AutoPlayer : public engine::Object {
   void Join(games::match::MatchFlow& flow);
   void OnTurn(const games::match::HitServerDef& turn);
   void OnShotEnded();
+  void OnResult();
   engine::Routine TakeTurn(int whiteBallState);
   engine::Routine PlaceCueBall(engine::Vec2 place);
   /// The seconds before the first move and the aiming itself.
@@ -49,6 +50,8 @@ class AutoPlayer : public engine::Object {
   engine::Job m_turn, m_box, m_result, m_leaving;
   int m_shots = 0;
   int m_matchesPlayed = 0;  ///< Counted when its result is seen.
+  /// Read as the result comes: the winner may leave the table before its panel shows.
+  std::optional<std::string> m_winner;
   bool m_afterMatch = false;
 };
 

@@ -90,7 +90,8 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
 
   // For whoever follows the match from outside.
   Event<const HitServerDef&> TurnStarted;
-  Event<> ShotEnded;  ///< Every ball is where the next turn finds it.
+  Event<> ShotEnded;   ///< Every ball is where the next turn finds it.
+  Event<> ResultCame;  ///< The table holds the result, and still both of its players.
 
  protected:
   struct Profile {

@@ -176,6 +176,7 @@ void MatchFlow::HandleGameResult(ByteView msg) {
     player->SyndDataToLobby();
   }
   OnGameResult(msg);
+  ResultCame.Raise();
   m_gameResultManage->Show();
 }
 
