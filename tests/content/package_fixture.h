@@ -19,7 +19,7 @@ class PackageTest : public support::ContentTest {
 
   template <class T>
   T Await(Task<T> task) {
-    EXPECT_TRUE(AwaitOutside([&] { return task.IsDone(); }));
+    EXPECT_TRUE(AwaitOutside([&] { return task.IsDone(); }, kFrameSeconds));
     return task.Get();
   }
   template <class T>

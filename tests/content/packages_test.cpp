@@ -121,6 +121,18 @@ TEST_F(Packages, ScriptsLoadByClassAndPackage) {
   EXPECT_THAT(TakeLogged(LogLevel::Error), testing::Contains("desired type is TextAsset but got Template"));
 }
 
+TEST_F(Packages, ClassScriptsEndTheirSetUpAMillisecondOfGameTimeAfterTheyLoad) {
+  SetUpPackages();
+  ASSERT_TRUE(Await(Package("Slot").SetUpEnv()));
+  const Task<> lua = Package("Slot").SetUpLua();
+  ASSERT_TRUE(AwaitOutside([] { return Lua("return Slot") == engine::Value("packaged"); }, 0));
+  for (int frame = 0; frame < 3; ++frame) RunFrame(0);
+  EXPECT_FALSE(lua.IsDone()) << "the clock stood still";
+  RunFrame(0.001);
+  EXPECT_TRUE(lua.IsDone());
+  EXPECT_EQ(lua.ErrorText(), "");
+}
+
 TEST_F(Packages, EveryWaiterIsReleasedWhenItsWorkFails) {
   content.PackInto(content.Packaged(), {{"slot/Lua/a.lua", "error('broken')"}});
   SetUpPackages();

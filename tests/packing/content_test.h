@@ -24,7 +24,7 @@ class ContentTest : public CanvasTest {
     using content::FileSystem;
     for (const auto step : {&FileSystem::Init, &FileSystem::SetUpDefaultDLCEnv, &FileSystem::SetUpAttachDLCEnv}) {
       const engine::Task<> task = (FileSystem::Get().*step)();
-      ASSERT_TRUE(AwaitOutside([&] { return task.IsDone(); }));
+      ASSERT_TRUE(AwaitOutside([&] { return task.IsDone(); }, kFrameSeconds));
       ASSERT_EQ(task.ErrorText(), "");
     }
     std::vector<std::string> errors = TakeLogged(engine::LogLevel::Error);
@@ -44,7 +44,7 @@ class ContentTest : public CanvasTest {
     for (const std::string& label : labels) {
       const auto outcome = std::make_shared<Outcome>();
       warehouse->GetOrAdd<framework::AssetAALoader>()->StartLoad(outcome, warehouse, label);
-      ASSERT_TRUE(AwaitOutside([&] { return outcome->error.has_value(); })) << label;
+      ASSERT_TRUE(AwaitOutside([&] { return outcome->error.has_value(); }, kFrameSeconds)) << label;
       ASSERT_EQ(outcome->error, "") << label;
     }
   }

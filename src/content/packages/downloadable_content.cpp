@@ -25,7 +25,7 @@ void LoadClass(const TextAsset& file) {
 
 Task<> LoadClassAsync(std::vector<std::shared_ptr<TextAsset>> files) {
   for (const auto& file : files) file ? LoadClass(*file) : Log::Error("代码文件为空");
-  co_return;
+  co_await Seconds(0.001f);
 }
 
 std::string ClassName(const std::type_info& type) {
