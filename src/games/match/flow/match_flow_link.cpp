@@ -16,6 +16,8 @@ namespace {
 constexpr int kRetrySeconds = 3;
 constexpr double kSecondsAwayToReconnect = 5;
 constexpr double kSecondsAwayToForgetBlock = 10;
+/// The kind of user-info refresh that asks for the holdings once relief has been paid.
+constexpr int kRefreshAfterRelief = 1;
 
 void CloseConnection() { InsideMsgUtil::SendInsideMsg(GameDefine::CLOSE_CONNECT); }
 
@@ -131,7 +133,7 @@ void MatchFlow::HandleGetRelief(ByteView answer) {
   m_gameAniLayer->ShowGetRelief(relief.iRelieMoney, MenuHandler(this, &MatchFlow::CallBack_ShowGetReliefOK));
   GdUtil::Player().iMoney += relief.iRelieMoney;
   GdUtil::Player().iRemainReliefTimes = relief.iLeftRelieNum;
-  Sender().SendRefreshUserInfo(1);
+  Sender().SendRefreshUserInfo(kRefreshAfterRelief);
 }
 
 void MatchFlow::SitAgain() {
