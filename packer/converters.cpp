@@ -1,6 +1,6 @@
 #include "packer/converter.h"
 
-#include "engine/render/pictures/picture_file.h"
+#include "engine/pictures/picture_file.h"
 #include "packer/animations.h"
 #include "packer/fonts.h"
 #include "packer/pictures/pictures.h"

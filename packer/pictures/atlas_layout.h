@@ -1,7 +1,7 @@
 // Gathers sprites into one texture.
 #pragma once
 
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 
 namespace packer {
 

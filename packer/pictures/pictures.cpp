@@ -1,7 +1,7 @@
 #include "packer/pictures/pictures.h"
 
+#include "engine/pictures/picture_file.h"
 #include "engine/render/material_file.h"
-#include "engine/render/pictures/picture_file.h"
 #include "packer/pictures/atlas_layout.h"
 #include "packer/pictures/svg.h"
 

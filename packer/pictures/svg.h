@@ -3,7 +3,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 
 namespace packer {
 

@@ -10,8 +10,8 @@
 #include "engine/io/deployment.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
+#include "engine/pictures/picture_file.h"
 #include "engine/render/graphics.h"
-#include "engine/render/pictures/picture_file.h"
 #include "engine/render/screen.h"
 #include "standins/host/hall.h"
 

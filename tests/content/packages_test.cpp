@@ -1,6 +1,6 @@
 #include "content/delivery/aa_file_system.h"
 #include "content/settings/app_settings.h"
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 #include "tests/content/package_fixture.h"
 
 namespace content {

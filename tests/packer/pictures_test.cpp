@@ -1,5 +1,5 @@
 #include "engine/assets/assets.h"
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 #include "engine/render/render_types.h"
 #include "tests/drawing/drawing_test.h"
 #include "tests/packing/fixture_content.h"

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/core/types/value.h"
-#include "engine/render/pictures/bitmap.h"
+#include "engine/pictures/bitmap.h"
 #include "tests/processes/process.h"
 
 namespace support {

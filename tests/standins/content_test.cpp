@@ -1,5 +1,5 @@
 #include "engine/io/web_request.h"
-#include "engine/render/pictures/bitmap.h"
+#include "engine/pictures/bitmap.h"
 #include "standins/server/accounts.h"
 #include "standins/server/content/avatars.h"
 #include "standins/server/content/content_files.h"

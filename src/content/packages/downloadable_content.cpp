@@ -4,8 +4,8 @@
 #include "content/settings/app_settings.h"
 #include "content/utilities/file_utils.h"
 #include "engine/io/folders.h"
-#include "engine/render/pictures/sprite.h"
-#include "engine/render/pictures/texture.h"
+#include "engine/pictures/sprite.h"
+#include "engine/pictures/texture.h"
 #include "lua/classes/class_lua_global.h"
 
 namespace content {

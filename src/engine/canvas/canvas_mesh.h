@@ -1,8 +1,8 @@
 // The triangles of one graphic, in its object's local space, and the shapes that graphics are made of.
 #pragma once
 
+#include "engine/pictures/sprite.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/pictures/sprite.h"
 
 namespace engine {
 

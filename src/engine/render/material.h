@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/render/pictures/texture.h"
+#include "engine/pictures/texture.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/render/render_types.h"
 
 #include "engine/assets/assets.h"
+#include "engine/pictures/picture_file.h"
 #include "engine/render/input.h"
 #include "engine/render/material_file.h"
-#include "engine/render/pictures/picture_file.h"
 #include "engine/render/screen.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/shapes.h"

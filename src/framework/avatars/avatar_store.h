@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/io/files.h"
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 #include "framework/prelude.h"
 
 namespace framework {

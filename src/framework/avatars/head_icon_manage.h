@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "engine/render/pictures/texture.h"
+#include "engine/pictures/texture.h"
 #include "framework/prelude.h"
 
 namespace framework {

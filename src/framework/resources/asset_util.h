@@ -1,7 +1,7 @@
 // The cache of loaded assets, by group and name.
 #pragma once
 
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 #include "framework/prelude.h"
 
 namespace framework {

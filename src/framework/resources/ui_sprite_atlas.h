@@ -1,7 +1,7 @@
 // The sprites of all registered atlases, by name. Emptied when a scene ends.
 #pragma once
 
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 #include "framework/prelude.h"
 
 namespace framework {

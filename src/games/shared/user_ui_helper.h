@@ -1,7 +1,7 @@
 // A player's avatar as a sprite, for screens that have no HeadIcon.
 #pragma once
 
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 #include "games/prelude.h"
 
 namespace games::shared {

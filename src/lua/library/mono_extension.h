@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/io/web_transfer.h"
-#include "engine/render/pictures/texture.h"
+#include "engine/pictures/texture.h"
 #include "lua/prelude.h"
 
 namespace lua {

@@ -1,7 +1,7 @@
 // Components that change how one drawable looks, and leave its shared materials alone.
 #pragma once
 
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 #include "engine/render/world/drawable.h"
 #include "media/prelude.h"
 

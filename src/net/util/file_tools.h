@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 #include "net/prelude.h"
 
 namespace net {

@@ -3,7 +3,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/io/web_request.h"
-#include "engine/render/pictures/texture.h"
+#include "engine/pictures/texture.h"
 #include "framework/common/singleton.h"
 #include "platform/prelude.h"
 

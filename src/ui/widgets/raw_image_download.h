@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 #include "ui/prelude.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 #include "standins/server/content/avatars.h"
 
 #include "engine/core/text/parse.h"
-#include "engine/render/pictures/bitmap.h"
+#include "engine/pictures/bitmap.h"
 #include "standins/server/accounts.h"
 
 namespace standins {

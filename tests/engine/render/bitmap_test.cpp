@@ -1,4 +1,4 @@
-#include "engine/render/pictures/texture.h"
+#include "engine/pictures/texture.h"
 #include "tests/drawing/drawing_test.h"
 
 namespace engine {

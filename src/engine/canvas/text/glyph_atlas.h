@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/canvas/text/font_face.h"
-#include "engine/render/pictures/texture.h"
+#include "engine/pictures/texture.h"
 
 namespace engine {
 

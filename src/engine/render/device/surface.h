@@ -1,7 +1,7 @@
 // The driver's copies of textures, and the frame buffers that are drawn into.
 #pragma once
 
-#include "engine/render/pictures/texture.h"
+#include "engine/pictures/texture.h"
 
 namespace engine {
 

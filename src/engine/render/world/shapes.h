@@ -1,8 +1,8 @@
 // The drawables: meshes, sprites and lines.
 #pragma once
 
+#include "engine/pictures/sprite.h"
 #include "engine/render/mesh.h"
-#include "engine/render/pictures/sprite.h"
 #include "engine/render/world/drawable.h"
 
 namespace engine {

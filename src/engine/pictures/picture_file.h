@@ -1,7 +1,7 @@
 // A picture or an atlas as the packer stores it: one PNG file and the sprites that are cut from it.
 #pragma once
 
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/pictures/sprite.h"
+#include "engine/pictures/sprite.h"
 
 #include "engine/core/types/type.h"
 

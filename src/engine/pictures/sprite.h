@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/pictures/texture.h"
+#include "engine/pictures/texture.h"
 
 namespace engine {
 

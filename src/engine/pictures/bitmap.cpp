@@ -1,4 +1,4 @@
-#include "engine/render/pictures/bitmap.h"
+#include "engine/pictures/bitmap.h"
 
 namespace engine {
 

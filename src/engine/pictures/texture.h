@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "engine/render/pictures/bitmap.h"
+#include "engine/pictures/bitmap.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // PNG and JPEG files.
 #include <SDL_image.h>
 
-#include "engine/render/pictures/bitmap.h"
+#include "engine/pictures/bitmap.h"
 
 namespace engine {
 namespace {

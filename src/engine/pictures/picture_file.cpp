@@ -1,4 +1,4 @@
-#include "engine/render/pictures/picture_file.h"
+#include "engine/pictures/picture_file.h"
 
 #include "engine/core/service.h"
 
