@@ -55,7 +55,8 @@ struct Records {
     result.cWinPos = own;
   }
 
-  std::vector<Case> Cases(size_t snapshotShotCount) const {
+  /// `poses`: of every ball, as a snapshot after a shot carries them.
+  std::vector<Case> Cases(size_t snapshotShotCount, const Bytes& poses) const {
     Start twice = start;
     twice.cBallIndex[1] = twice.cBallIndex[0];
     Snapshot elsewhere = snapshot;
@@ -74,6 +75,8 @@ struct Records {
         {Wait::ForSnapshot, "cut", Message::GAME_AGAIN_LOGIN_MSG, Cut(Of(snapshot))},
         {Wait::ForSnapshot, "shots without poses", Message::GAME_AGAIN_LOGIN_MSG,
          Patched(Of(snapshot), snapshotShotCount, played)},
+        {Wait::ForSnapshot, "more shots than a game plays", Message::GAME_AGAIN_LOGIN_MSG,
+         Patched(Of(snapshot, poses), snapshotShotCount, played)},
         {Wait::ForSnapshot, "no such seat", Message::GAME_AGAIN_LOGIN_MSG, Of(elsewhere)},
         {Wait::ForTurn, "cut", MatchMessage::kHitServer, Cut(Of(turn))},
         {Wait::ForTurn, "no such seat", MatchMessage::kHitServer, Of(nobody)},
@@ -96,7 +99,9 @@ using SnookerRecords = Records<snooker::SNK_GameStartServerDef, snooker::SNK_Gam
 
 /// Every case, each also with a list of game servers that means nothing in place of the record.
 std::vector<Case> AllCases(bool snooker) {
-  std::vector<Case> cases = snooker ? SnookerRecords(0).Cases(52) : EightBallRecords(1).Cases(40);
+  std::vector<Case> cases =
+      snooker ? SnookerRecords(0).Cases(52, Of(std::array<physics::SNK_ObjectInfo, snooker::kBallCount>{}))
+              : EightBallRecords(1).Cases(40, Of(std::array<physics::EB_ObjectInfo, eightball::kBallCount>{}));
   const Bytes nowhere = Of(CenterServerResDef{.iNum = -3});
   for (const Wait wait : {Wait::ForAdmission, Wait::ForRules, Wait::ForSeat, Wait::ForStart, Wait::ForSnapshot,
                           Wait::ForTurn, Wait::ForResult}) {

@@ -8,6 +8,12 @@
 #include "games/match/flow/views.h"
 
 namespace games::match {
+namespace {
+
+/// Far beyond what a game lasts, and far enough below the largest count that counting on from it cannot overflow.
+constexpr int kMostShotsOfAGame = 1'000'000;
+
+}  // namespace
 
 void MatchFlow::CheckNetMsg(int msgType, ByteView msg) {
   BaseGameLogicMediator::CheckNetMsg(msgType, msg);
@@ -152,6 +158,10 @@ void MatchFlow::CheckSeat(int wireSeat, bool nobody) const {
 
 void MatchFlow::CheckSnapshot(const GameAgainLoginExtraDef& snapshot, ByteReader& poses) const {
   CheckSeat(snapshot.cNowShootPlayer, true);
+  // The table counts on from it, shot by shot.
+  if (snapshot.iTotalShootCount > kMostShotsOfAGame) {
+    throw FormatError("{} shots are more than a game plays", snapshot.iTotalShootCount);
+  }
   // Once a shot has been played the poses say where the balls are, and the rack is needed only to rack again.
   if (snapshot.iTotalShootCount <= 0) CheckRack({snapshot.cBallIndex.begin(), snapshot.cBallIndex.end()});
   if (snapshot.cIfWhiteBallFreeMove == 1) CheckedPlace(snapshot.f2WhiteBallPos);
