@@ -49,14 +49,14 @@ class Match : public testing::Test {
     for (int player : {0, 1}) Launch(player);
   }
 
-  /// Keeps the scores that the referee gave after each shot. A time-out later in the same turn changes nothing here,
-  /// as the players keep the table at the turn's start.
+  /// Keeps the scores that the referee gave after each shot, and after each time-out that followed it in the same
+  /// number of shots.
   void HearTheReferee() {
     m_servers.loop.Call([this] {
       m_servers.Shared<standins::Rooms>().onSnookerScores = [this](const standins::Table&, int shots,
                                                                    const std::array<int, 2>& scores) {
         const std::scoped_lock lock(m_refereeMutex);
-        m_refereeScores.emplace(shots, ToJson(ValueList{scores[0], scores[1]}));
+        m_refereeScores[shots].push_back(ToJson(ValueList{scores[0], scores[1]}));
       };
     });
   }
@@ -79,7 +79,9 @@ class Match : public testing::Test {
       const Value turn = ParseJson(line);
       const int shots = FromValue<int>(turn["shots"]);
       if (shots == 0) player.turns.clear();  // Racked again.
-      player.turns.emplace(shots, turn);
+      // The last turn at a number of shots follows the last time-out in it, which one who came back in the middle of
+      // those turns has seen as well.
+      player.turns.insert_or_assign(shots, turn);
     }
   }
 
@@ -105,13 +107,18 @@ class Match : public testing::Test {
     return compared;
   }
 
-  /// Before the first shot only a time-out can have changed the scores, and the turn was kept before it.
+  /// Each judgement is followed by a turn, so the last turn at a number of shots shows the last scores given at it,
+  /// but for a time-out that ends the match, after which no turn comes. Before the first shot only a time-out can
+  /// have scored.
   void ExpectRefereesScores(int shots, const Value& turn) {
     if (std::string_view(m_game.name) != kSnooker.name || shots == 0) return;
     const std::scoped_lock lock(m_refereeMutex);
     const auto given = m_refereeScores.find(shots);
     ASSERT_NE(given, m_refereeScores.end());
-    EXPECT_EQ(ToJson(turn["scores"]), given->second);
+    const std::vector<std::string>& scores = given->second;
+    const bool mayHaveEnded = given == std::prev(m_refereeScores.end()) && scores.size() > 1;
+    if (mayHaveEnded && ToJson(turn["scores"]) == scores.end()[-2]) return;
+    EXPECT_EQ(ToJson(turn["scores"]), scores.back());
   }
 
   void ExpectSameTable(const Value& one, const Value& other) const {
@@ -139,7 +146,7 @@ class Match : public testing::Test {
 
   // Before the servers, which may still be heard from while they close.
   std::mutex m_refereeMutex;
-  std::map<int, std::string> m_refereeScores;  ///< By the number of shots, as JSON.
+  std::map<int, std::vector<std::string>> m_refereeScores;  ///< By the number of shots, as JSON, in the order given.
   TempFolder m_folder;
   standins::Servers m_servers{{.contentFolder = Folders::Packaged()}};
   std::array<Player, 2> m_players;
