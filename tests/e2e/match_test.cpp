@@ -1,6 +1,7 @@
 // Whole matches between two real processes, with the automatic player in both seats.
 
 #include <gmock/gmock.h>
+#include <signal.h>
 
 #include "engine/core/text/strings.h"
 #include "engine/core/types/convert.h"
@@ -56,7 +57,10 @@ class Match : public testing::Test {
       m_servers.Shared<standins::Rooms>().onSnookerScores = [this](const standins::Table&, int shots,
                                                                    const std::array<int, 2>& scores) {
         const std::scoped_lock lock(m_refereeMutex);
-        m_refereeScores[shots].push_back(ToJson(ValueList{scores[0], scores[1]}));
+        std::vector<std::string>& given = m_refereeScores[shots];
+        given.push_back(ToJson(ValueList{scores[0], scores[1]}));
+        // A second judgement at the same number of shots is a time-out's.
+        if (given.size() > 1 && std::exchange(m_holdAfterTimeOut, false)) ::kill(m_players[1].process->Id(), SIGSTOP);
       };
     });
   }
@@ -147,6 +151,7 @@ class Match : public testing::Test {
   // Before the servers, which may still be heard from while they close.
   std::mutex m_refereeMutex;
   std::map<int, std::vector<std::string>> m_refereeScores;  ///< By the number of shots, as JSON, in the order given.
+  bool m_holdAfterTimeOut = false;  ///< Stops the second player at the next time-out, until it is let go on.
   TempFolder m_folder;
   standins::Servers m_servers{{.contentFolder = Folders::Packaged()}};
   std::array<Player, 2> m_players;
@@ -195,6 +200,32 @@ TEST_F(Match, ASnookerPlayerKilledJustAfterAColourComesBackToTheSameTable) {
   // Its first turn after coming back is in the middle of the frame, not the start of another.
   ASSERT_FALSE(m_players[0].turns.empty());
   EXPECT_GT(m_players[0].turns.begin()->first, 0);
+}
+
+// The other's clock times out the absent player's turn, and the frame goes no further until it is back, which finds
+// the scores of the time-out rather than those of the turn's start.
+TEST_F(Match, ASnookerPlayerKilledComesBackAfterATimeOutToTheSameTable) {
+  m_undisturbed = false;
+  Start(kSnooker);
+  ASSERT_TRUE(ShotsPlayed(2));
+  m_players[0].process->Kill();
+  {
+    const std::scoped_lock lock(m_refereeMutex);
+    m_holdAfterTimeOut = true;
+  }
+  ASSERT_TRUE(Eventually(
+      [&] {
+        const std::scoped_lock lock(m_refereeMutex);
+        return !m_holdAfterTimeOut;
+      },
+      kLongestMatch));
+  const Path turns = m_players[0].data / "turns.jsonl";
+  std::filesystem::remove(turns);
+  Launch(0);
+  const bool back = Eventually([&] { return std::filesystem::exists(turns) && !ReadTextFile(turns).empty(); });
+  m_players[1].process->Signal(SIGCONT);
+  ASSERT_TRUE(back);
+  EXPECT_GE(ExpectAgreement(), 1);
 }
 
 TEST_F(Match, TwoMeetInAPrivateRoomByItsCodeAndItsOwnerDisbandsIt) {
