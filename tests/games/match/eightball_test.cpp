@@ -1,3 +1,4 @@
+#include <functional>
 #include <numeric>
 
 #include "framework/config/globe_text.h"
@@ -88,22 +89,37 @@ TEST_F(EightBall, AShotIsRequestedReportedAndHoldsBackTheNextTurn) {
   EXPECT_THAT(Flow().m_3DScene->GetTable()->BallsOnTrack(), ElementsAre(9));
 }
 
-// The server judges one shot in a turn, and only the shooter's: a snapshot that ends the own turn, as the server's
-// deadline may, leaves nothing to shoot until the next turn comes.
+// The server judges one shot in a turn, and only the shooter's: a turn that has ended, by a snapshot from the server's
+// deadline or by the own clock's time-out with too little power for a stroke, leaves nothing to shoot until the next
+// turn comes.
 TEST_F(EightBall, OnlyTheOpenOwnTurnPlaysAShot) {
   constexpr int kClockStarted = EB_FactoryMessage::EB_HIT_TIME_BEGIN_MSG;
-  Turn(kOwn);
-  TakeSent(kClockStarted);
-  EB_GameAgainLoginExtraDef snapshot;
-  std::iota(snapshot.cBallIndex.begin(), snapshot.cBallIndex.end(), 1);
-  snapshot.cNowShootPlayer = kOther;
-  Say(Message::GAME_AGAIN_LOGIN_MSG, snapshot);
-  Flow().m_3DScene->GetStick()->SetAimDir({0, 0, 1}, false, false);
-  RunFrame();
-  InsideMsgUtil::SendInsideMsg(match::GameDefine::DRAG_TO_SHOOT, 0.2f);
-  EXPECT_EQ(CountSent(MatchMessage::kHitReq), 0);
-  Turn(kOther);
-  EXPECT_EQ(TakeSent<EB_HitTimeBeginDef>(kClockStarted).cNowPlayerTableNumExtra, kOther) << "nothing is locked";
+  const std::pair<const char*, std::function<void()>> endings[] = {
+      {"a snapshot",
+       [&] {
+         EB_GameAgainLoginExtraDef snapshot;
+         std::iota(snapshot.cBallIndex.begin(), snapshot.cBallIndex.end(), 1);
+         snapshot.cNowShootPlayer = kOther;
+         Say(Message::GAME_AGAIN_LOGIN_MSG, snapshot);
+       }},
+      {"the clock",
+       [&] {
+         RunFor(11);
+         EXPECT_EQ(CountSent(MatchMessage::kTimeOut), 1);
+       }},
+  };
+  for (const auto& [ending, end] : endings) {
+    SCOPED_TRACE(ending);
+    Say(MatchMessage::kHitServer, EB_HitServerDef{{.cTableNumExtra = kOwn, .cShowSendTime = 10}});
+    TakeSent(kClockStarted);
+    end();
+    Flow().m_3DScene->GetStick()->SetAimDir({0, 0, 1}, false, false);
+    RunFrame();
+    InsideMsgUtil::SendInsideMsg(match::GameDefine::DRAG_TO_SHOOT, 0.2f);
+    EXPECT_EQ(CountSent(MatchMessage::kHitReq), 0);
+    Turn(kOther);
+    EXPECT_EQ(TakeSent<EB_HitTimeBeginDef>(kClockStarted).cNowPlayerTableNumExtra, kOther) << "nothing is locked";
+  }
 
   Turn(kOwn);
   Flow().m_3DScene->GetStick()->SetAimDir({0, 0, 1}, false, false);

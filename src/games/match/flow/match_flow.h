@@ -292,8 +292,8 @@ class MatchFlow : public BaseGameLogicMediator, public MatchController, public p
   bool m_bSocketFirstSuccess = false;
   bool m_bRetryConnect = false;
   bool m_bLinkGivenUp = false;  ///< From a link failure to the retry, the link's messages are dropped.
-  /// From the start of the own turn to its shot. A shot at any other moment, such as just after a snapshot that has
-  /// ended the turn, is one that the server does not judge.
+  /// From the start of the own turn to its shot or its time-out. A shot at any other moment, such as just after a
+  /// snapshot that has ended the turn, is one that the server does not judge.
   bool m_bOwnTurnOpen = false;
   bool m_bEnterBackGround = false;
   bool m_bEnterBackGroundDisConnect = false;         ///< The connection was given up in the background.

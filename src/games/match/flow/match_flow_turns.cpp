@@ -161,6 +161,7 @@ void MatchFlow::CallBack_PlayerTimeOut() {
   MatchTable& table = Table();
   const bool own = table.IsSelfNowShootPlayer();
   if (own && PlayerShoot(m_gameMainUI->GetPowerPercent(), false)) return;
+  m_bOwnTurnOpen = false;  // The time-out ends the turn; a stroke after it would be one that the server does not judge.
 
   m_ballMoveTouchLayer->CheckPosWhenTimeOut();
   ReleaseControls();
