@@ -17,11 +17,13 @@
 #include "engine/core/types/convert.h"
 #include "engine/core/types/json.h"
 #include "tests/processes/stand_ins.h"
+#include "tests/soak/numbering.h"
 
 namespace {
 
 using namespace engine;
 using namespace support;
+using namespace soak;
 using namespace std::chrono_literals;
 using Time = std::chrono::steady_clock::time_point;
 using Seconds = std::chrono::duration<double>;
@@ -89,26 +91,6 @@ Usage UsageOf(pid_t id) {
   return usage;
 }
 
-/// What the referee logged after a shot or a time-out: the object balls down, the scores and who is to play, as JSON.
-/// A time-out in eight-ball changes only the last.
-struct Standing {
-  std::string down, scores, shooter;
-
-  bool operator==(const Standing&) const = default;
-};
-
-struct RefereeMatch {
-  std::map<int, std::vector<Standing>> shots;  ///< By the number of shots; each time-out adds one.
-  std::string winner;
-};
-
-/// The last turn that a run of a player noted, as it was numbered.
-struct NumberedTurn {
-  int match;
-  int played;  ///< The matches that the player had seen end before it.
-  int shots;
-};
-
 /// One run of a player's program.
 struct Life {
   TempFolder data;
@@ -120,9 +102,8 @@ struct Life {
 
 /// A player may miss a result or a whole match when its link fails, so what it reports is numbered by the referee's
 /// matches as it comes: a turn after a shot belongs to the match under way, and a result to the match that has just
-/// ended, which the server logs before it tells the players. A slow player may note a turn after the shot that ended
-/// the match, though: one that goes on from its last turn of that match, by its own count of matches and shots, and
-/// that the referee judged there, still belongs to it.
+/// ended, which the server logs before it tells the players. A turn that comes after the end of its match still
+/// belongs to it, as `MatchOfTurn` tells.
 struct Seat {
   std::string nickname;
   Path startRecord;
@@ -300,12 +281,7 @@ class Pair {
       const Value turn = ParseJson(line);
       const int shots = FromValue<int>(turn["shots"]), played = FromValue<int>(turn["match"]);
       if (shots <= 0) continue;  // Racked, as they all are.
-      int match = Ended();
-      const auto& last = life->lastTurn;
-      if (last && last->match == match - 1 && last->played == played && last->shots <= shots &&
-          IsJudged(m_referee[match - 1], shots, StandingOf(turn))) {
-        match = last->match;
-      }
+      const int match = MatchOfTurn(m_referee, life->lastTurn, played, shots, StandingOf(turn));
       life->lastTurn = {match, played, shots};
       seat.turns.emplace_back(match, turn);
     }
@@ -319,11 +295,6 @@ class Pair {
       if (balls[id].IsNil()) down.push_back(static_cast<int>(id));
     }
     return {ToJson(down), ToJson(turn["scores"]), ToJson(turn["shooter"])};
-  }
-
-  static bool IsJudged(const RefereeMatch& match, int shots, const Standing& standing) {
-    const auto given = match.shots.find(shots);
-    return given != match.shots.end() && std::ranges::find(given->second, standing) != given->second.end();
   }
 
   void Follow(Seat& seat) {

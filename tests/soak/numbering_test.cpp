@@ -1,0 +1,41 @@
+#include "tests/soak/numbering.h"
+
+#include <gtest/gtest.h>
+
+namespace soak {
+namespace {
+
+const Standing kLate{"[9,10,11]", "[]", "1"}, kEarly{"[3]", "[]", "0"}, kOther{"[9]", "[]", "0"};
+
+/// Match 1 was judged at shots 1 and 7, where a time-out left kLate; match 2 has had one shot.
+std::vector<RefereeMatch> Referee() {
+  RefereeMatch first, second;
+  first.shots[1] = {kEarly};
+  first.shots[7] = {kOther, kLate};
+  second.shots[1] = {kEarly};
+  return {first, second};
+}
+
+TEST(MatchOfTurn, ATurnThatComesAfterItsMatchEndedBelongsToIt) {
+  struct Case {
+    const char* what;
+    std::optional<NumberedTurn> last;
+    int played, shots;
+    Standing standing;
+    int match;
+  } cases[] = {
+      {"a slow player goes on from its last turn", NumberedTurn{0, 0, 5}, 0, 7, kLate, 0},
+      {"a player started again notes that match's snapshot first", std::nullopt, 0, 7, kLate, 0},
+      {"a player that has seen the end", NumberedTurn{0, 0, 5}, 1, 7, kLate, 1},
+      {"a count of shots that goes back", NumberedTurn{0, 0, 9}, 0, 7, kLate, 1},
+      {"a standing that the last match never had", std::nullopt, 0, 7, kEarly, 1},
+      {"a first turn that the match under way has too", std::nullopt, 0, 1, kEarly, 1},
+  };
+  for (const Case& one : cases) {
+    EXPECT_EQ(MatchOfTurn(Referee(), one.last, one.played, one.shots, one.standing), one.match) << one.what;
+  }
+  EXPECT_EQ(MatchOfTurn({RefereeMatch()}, std::nullopt, 0, 7, kLate), 0) << "the first match";
+}
+
+}  // namespace
+}  // namespace soak
