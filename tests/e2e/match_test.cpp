@@ -39,7 +39,7 @@ class Match : public testing::Test {
   };
 
   Match() {
-    Log::SetPrintLevel(LogLevel::Warning);
+    Log::SetPrintLevel(LogLevel::Info);  // The servers' own lines, such as the referee's after each shot.
     m_servers.WriteDeployment(m_folder.Path());
     WriteStartRecords(m_servers, m_folder.Path());
   }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/text/strings.h"
@@ -21,6 +22,15 @@ namespace {
 constexpr size_t kShownOfLog = 4000;
 
 int Create(const Path& file) { return open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); }
+
+/// Where a failed test's programs leave their whole logs and output: a folder for each test under the folder that
+/// BILLIARDS_TEST_LOGS names, if it names one.
+std::optional<Path> KeptLogsFolder() {
+  const char* root = std::getenv("BILLIARDS_TEST_LOGS");
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  if (!root || !*root || !test) return std::nullopt;
+  return Path(root) / fmt::format("{}.{}", test->test_suite_name(), test->name());
+}
 
 }  // namespace
 
@@ -70,6 +80,14 @@ Process::~Process() {
   if (!testing::Test::HasFailure()) return;
   const std::string log = Log();
   fmt::print("---- The log of {} ends:\n{}\n", m_program, log.substr(log.size() - std::min(log.size(), kShownOfLog)));
+  if (const auto kept = KeptLogsFolder()) {
+    const Path named = *kept / fmt::format("{}-{}", m_program, m_id);
+    std::error_code ignored;
+    std::filesystem::create_directories(*kept, ignored);
+    std::filesystem::copy_file(m_folder / "log", named.string() + ".log", ignored);
+    std::filesystem::copy_file(m_folder / "output", named.string() + ".out", ignored);
+    fmt::print("---- Its whole log and output are {}.log and .out\n", named.string());
+  }
 }
 
 std::string Process::Output() const { return ReadTextFile(m_folder / "output"); }

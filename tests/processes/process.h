@@ -16,7 +16,8 @@ namespace support {
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition,
                               std::chrono::seconds limit = std::chrono::seconds(60));
 
-/// It never outlives the test. When the test has failed, the end of its log is printed.
+/// It never outlives the test. When the test has failed, the end of its log is printed, and the whole log and output
+/// are kept where BILLIARDS_TEST_LOGS says.
 class Process {
  public:
   /// `program` is a name in the build's "bin" folder.
