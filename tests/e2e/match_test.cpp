@@ -18,7 +18,10 @@ using namespace support;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-constexpr int kShotMessage = 40981, kAuthenticate = 65440;
+constexpr int kShotRequest = 40980, kShotMessage = 40981, kAuthenticate = 65440;
+/// What a player logs as it gives up a link and shows the tip that it is reconnecting.
+constexpr std::string_view kLinkGivenUp = "Show: The connection is unstable. Reconnecting";
+constexpr std::string_view kLinked = "strMsgType=socketLinkSuccess";
 constexpr auto kLongestMatch = 500s;  // Far more than it takes, for a busy machine under the sanitizers.
 
 struct Game {
@@ -29,6 +32,8 @@ constexpr Game kEightBall{"eightball", 0.00005}, kSnooker{"snooker", 1. / 15000}
 
 /// The table at the first turn after each shot, as one client saw it.
 using Turns = std::map<int, Value>;
+
+size_t Occurrences(std::string_view text, std::string_view part) { return Split(text, part).size() - 1; }
 
 class Match : public testing::Test {
  protected:
@@ -92,14 +97,23 @@ class Match : public testing::Test {
   /// Waits for the end, and compares what the two saw. Gives how many turns both of them saw.
   int ExpectAgreement() {
     size_t simulated = 0;
+    m_linksGivenUp = 0;
     for (Player& player : m_players) {
       EXPECT_EQ(player.process->Wait(kLongestMatch), 0);
       EXPECT_THAT(player.process->Output(), testing::AllOf(HasSubstr(" wins after "), HasSubstr("\"iBackScene\":0")));
-      simulated += Split(player.process->Log(), "shot info -> time").size() - 1;
+      const std::string log = player.process->Log();
+      simulated += Occurrences(log, "shot info -> time");
+      m_linksGivenUp += Occurrences(log, kLinkGivenUp);
       ReadTurns(player);
     }
-    // Only the shooter simulates; the watcher replays what it uploaded.
-    if (m_undisturbed) EXPECT_EQ(simulated, static_cast<size_t>(m_servers.game.Received(kShotMessage)));
+    // Only the shooter simulates; the watcher replays what it uploaded. A shot still unread when the server takes the
+    // shooter's next link in place of the one given up is never judged, and is played again from the snapshot: each
+    // link given up may leave one shot that only its shooter simulated.
+    if (m_undisturbed) {
+      const auto received = static_cast<size_t>(m_servers.game.Received(kShotMessage));
+      EXPECT_GE(simulated, received);
+      EXPECT_LE(simulated, received + m_linksGivenUp);
+    }
     int compared = 0;
     for (const auto& [shots, one] : m_players[0].turns) {
       if (!m_players[1].turns.contains(shots)) continue;
@@ -140,7 +154,7 @@ class Match : public testing::Test {
       }
     }
     // Whoever comes back in mid-turn may find the cue ball already moved by hand.
-    for (size_t id = m_undisturbed ? 0 : 1; id < balls.size(); ++id) {
+    for (size_t id = m_undisturbed && m_linksGivenUp == 0 ? 0 : 1; id < balls.size(); ++id) {
       ASSERT_EQ(balls[id].IsNil(), others[id].IsNil()) << "ball " << id;
       if (balls[id].IsNil()) continue;
       const Vec2 apart = glm::abs(FromValue<Vec2>(balls[id]) - FromValue<Vec2>(others[id]));
@@ -156,7 +170,8 @@ class Match : public testing::Test {
   standins::Servers m_servers{{.contentFolder = Folders::Packaged()}};
   std::array<Player, 2> m_players;
   Game m_game{};
-  bool m_undisturbed = true;
+  bool m_undisturbed = true;  ///< The test cuts, stalls and kills nothing itself.
+  size_t m_linksGivenUp = 0;  ///< By both players, as their logs say.
 };
 
 TEST_F(Match, EightBallIsPlayedToItsEndWithBothTablesAlike) {
@@ -182,6 +197,23 @@ TEST_F(Match, BothPlayersComeBackAfterTheLinksAreCutAndAfterTheyStall) {
   ASSERT_TRUE(m_players[0].process->Logs("testNetDealyTooLong"));
   m_servers.game.SetFaults({});
   EXPECT_GE(ExpectAgreement(), 2);
+}
+
+// A server that falls behind, as on a busy machine, answers no link test: both players give their links up and link
+// again while what they sent on the old ones is still unread, the shooter's break among it. The new link of a player
+// takes the old one's place, and the break, if the server had not yet read it whole, is dropped with the rest.
+TEST_F(Match, ABreakLeftUnreadOnALinkGivenUpIsPlayedAgainWithBothTablesAlike) {
+  Start(kEightBall);
+  ASSERT_TRUE(Eventually([&] { return m_servers.game.Received(kShotRequest) >= 1; }, kLongestMatch));
+  const bool linkedAgain = m_servers.loop.Call([&] {
+    return Eventually([&] {
+      return std::ranges::all_of(m_players,
+                                 [](Player& player) { return Occurrences(player.process->Log(), kLinked) >= 2; });
+    });
+  });
+  ASSERT_TRUE(linkedAgain);
+  EXPECT_GE(ExpectAgreement(), 2);
+  EXPECT_GE(m_linksGivenUp, 2u);
 }
 
 TEST_F(Match, ASnookerPlayerKilledJustAfterAColourComesBackToTheSameTable) {
