@@ -82,11 +82,15 @@ Process::~Process() {
   fmt::print("---- The log of {} ends:\n{}\n", m_program, log.substr(log.size() - std::min(log.size(), kShownOfLog)));
   if (const auto kept = KeptLogsFolder()) {
     const Path named = *kept / fmt::format("{}-{}", m_program, m_id);
-    std::error_code ignored;
-    std::filesystem::create_directories(*kept, ignored);
-    std::filesystem::copy_file(m_folder / "log", named.string() + ".log", ignored);
-    std::filesystem::copy_file(m_folder / "output", named.string() + ".out", ignored);
-    fmt::print("---- Its whole log and output are {}.log and .out\n", named.string());
+    std::error_code error;
+    std::filesystem::create_directories(*kept, error);
+    if (!error) std::filesystem::copy_file(m_folder / "log", named.string() + ".log", error);
+    if (!error) std::filesystem::copy_file(m_folder / "output", named.string() + ".out", error);
+    if (error) {
+      fmt::print("---- Its log and output cannot be kept in {}: {}\n", kept->string(), error.message());
+    } else {
+      fmt::print("---- Its whole log and output are {}.log and .out\n", named.string());
+    }
   }
 }
 
