@@ -7,12 +7,13 @@ namespace {
 
 const Standing kLate{"[9,10,11]", "[]", "1"}, kEarly{"[3]", "[]", "0"}, kOther{"[9]", "[]", "0"};
 
-/// Match 1 was judged at shots 1 and 7, where a time-out left kLate; match 2 has had one shot.
+/// Match 1 was judged at shots 1 and 7, where a time-out left kLate; match 2 has reached shot 7 too, but elsewhere.
 std::vector<RefereeMatch> Referee() {
   RefereeMatch first, second;
   first.shots[1] = {kEarly};
   first.shots[7] = {kOther, kLate};
   second.shots[1] = {kEarly};
+  second.shots[7] = {kOther};
   return {first, second};
 }
 
