@@ -36,14 +36,15 @@ inline bool IsJudged(const RefereeMatch& match, int shots, const Standing& stand
 
 /// A turn that a player has just noted belongs to the match under way, the last of `referee`, unless it goes on from
 /// the one before, which the referee judged there: a slow player may note a turn after the shot that ended the match,
-/// one that goes on from its last turn of that match by its own count of matches and shots; and a player started again
-/// just before the end of a match may note the first turn of its run, that match's snapshot, after the end.
+/// one that goes on from its last turn of that match by its own count of matches and shots; and a player that had
+/// noted nothing of that match, as it was started again or its link was down, may note its first turn there, the
+/// snapshot, after the end, when the match under way has judged no such turn.
 inline int MatchOfTurn(const std::vector<RefereeMatch>& referee, const std::optional<NumberedTurn>& last, int played,
                        int shots, const Standing& standing) {
   const int match = static_cast<int>(referee.size()) - 1;
   if (match == 0 || !IsJudged(referee[match - 1], shots, standing)) return match;
-  const bool goesOn = last ? last->match == match - 1 && last->played == played && last->shots <= shots
-                           : !IsJudged(referee[match], shots, standing);
+  const bool goesOn = last && last->match == match - 1 ? last->played == played && last->shots <= shots
+                                                       : !IsJudged(referee[match], shots, standing);
   return goesOn ? match - 1 : match;
 }
 
