@@ -22,6 +22,10 @@ constexpr int kShotRequest = 40980, kShotMessage = 40981, kAuthenticate = 65440;
 /// What a player logs as it gives up a link and shows the tip that it is reconnecting.
 constexpr std::string_view kLinkGivenUp = "Show: The connection is unstable. Reconnecting";
 constexpr std::string_view kLinked = "strMsgType=socketLinkSuccess";
+/// What the shooter logs once it has simulated a shot and uploaded it.
+constexpr std::string_view kSimulated = "shot info -> time";
+/// Each player reports the start of each turn's clock (40983) as the turn opens.
+constexpr std::string_view kTurnOpened = "SendMsg() msgType=0xA017,";
 constexpr auto kLongestMatch = 500s;  // Far more than it takes, for a busy machine under the sanitizers.
 
 struct Game {
@@ -34,6 +38,24 @@ constexpr Game kEightBall{"eightball", 0.00005}, kSnooker{"snooker", 1. / 15000}
 using Turns = std::map<int, Value>;
 
 size_t Occurrences(std::string_view text, std::string_view part) { return Split(text, part).size() - 1; }
+
+/// The shots that a player simulated and uploaded, and after which it gave its link up before its next turn opened:
+/// the server may have dropped each of them unread with that link.
+size_t ShotsLostWithALink(std::string_view log) {
+  size_t lost = 0;
+  bool uploaded = false;
+  for (const std::string& line : SplitLines(log)) {
+    if (Contains(line, kSimulated)) {
+      uploaded = true;
+    } else if (Contains(line, kTurnOpened)) {
+      uploaded = false;
+    } else if (uploaded && Contains(line, kLinkGivenUp)) {
+      ++lost;
+      uploaded = false;
+    }
+  }
+  return lost;
+}
 
 class Match : public testing::Test {
  protected:
@@ -96,23 +118,24 @@ class Match : public testing::Test {
 
   /// Waits for the end, and compares what the two saw. Gives how many turns both of them saw.
   int ExpectAgreement() {
-    size_t simulated = 0;
+    size_t simulated = 0, lostWithALink = 0;
     m_linksGivenUp = 0;
     for (Player& player : m_players) {
       EXPECT_EQ(player.process->Wait(kLongestMatch), 0);
       EXPECT_THAT(player.process->Output(), testing::AllOf(HasSubstr(" wins after "), HasSubstr("\"iBackScene\":0")));
       const std::string log = player.process->Log();
-      simulated += Occurrences(log, "shot info -> time");
+      simulated += Occurrences(log, kSimulated);
+      lostWithALink += ShotsLostWithALink(log);
       m_linksGivenUp += Occurrences(log, kLinkGivenUp);
       ReadTurns(player);
     }
     // Only the shooter simulates; the watcher replays what it uploaded. A shot still unread when the server takes the
-    // shooter's next link in place of the one given up is never judged, and is played again from the snapshot: each
-    // link given up may leave one shot that only its shooter simulated.
+    // shooter's next link in place of the one given up is never judged, and is played again from the snapshot: only a
+    // shot whose shooter gave its link up before the next turn opened may be one that the server never had.
     if (m_undisturbed) {
       const auto received = static_cast<size_t>(m_servers.game.Received(kShotMessage));
       EXPECT_GE(simulated, received);
-      EXPECT_LE(simulated, received + m_linksGivenUp);
+      EXPECT_LE(simulated, received + lostWithALink);
     }
     int compared = 0;
     for (const auto& [shots, one] : m_players[0].turns) {
