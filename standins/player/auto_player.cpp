@@ -177,6 +177,8 @@ Routine AutoPlayer::LeaveResult() {
   ++m_matchesPlayed;
   m_afterMatch = false;
   co_await Seconds(kResultSeconds);
+  // A link that fails in the frame the time is up hides the panel before the hand reaches it; Watch then sees it gone.
+  co_await Until([this] { return m_flow && m_flow->m_gameResultManage->IsShow(); });
   if (m_options.showOff) m_options.showOff("result");
   AfterMatch();
   co_await While([this] { return m_flow && m_flow->m_gameResultManage->IsShow(); });

@@ -1,6 +1,9 @@
 #include "standins/player/auto_player.h"
 
+#include "framework/config/globe_text.h"
+#include "framework/scene/simple_msg_dispatch.h"
 #include "games/eightball/records.h"
+#include "games/match/flow/views.h"
 #include "tests/match_fixture/match_test.h"
 
 namespace standins {
@@ -21,6 +24,30 @@ TEST_F(AutomaticPlayer, NamesAWinnerWhoLeavesAsTheResultComes) {
   Say(Message::GAME_LEAVE_TABLE_MSG, framework::PlayerLeaveTableNoticeDef{.iUserID = kOtherId, .cTableNumExtra = 2});
   ASSERT_TRUE(RunUntil([&] { return !said.empty(); }));
   EXPECT_THAT(said, ElementsAre("Mira wins after 0 shots"));
+}
+
+// The link fails in the frame that the player's time on the result is up, before its hand moves: the panel has gone,
+// and the tip's retry is what comes next, not another table asked for on a link that is closed.
+TEST_F(AutomaticPlayer, PressesNothingOnAResultThatAFailedLinkHidAsItsTimeWasUp) {
+  AutoPlayer player({.matches = 2});
+  StartGame(kEightBall);
+  SendBytes(MatchMessage::kGameResult, XConvert::ToByte(games::eightball::EB_GameResultServerDef{{.cWinPos = 2}}));
+  ASSERT_TRUE(RunUntil([&] { return Flow().m_gameResultManage->IsShow(); }));
+  RunFor(4.9);
+  ASSERT_TRUE(Flow().m_gameResultManage->IsShow());
+  CutLink();
+  // Heard between frames, as the first thing of the frame that ends the wait.
+  const auto pump = engine::Scenes::FindFirst<framework::SimpleMsgDispatch>();
+  ASSERT_TRUE(AwaitOutside([&] {
+    pump->RefreshNetMsg();
+    return !Flow().m_gameResultManage->IsShow();
+  }));
+  const std::string tip = framework::GlobeText::GetBaseText(framework::Tips::networkUnstable);
+  ASSERT_EQ(BoxText(), tip);
+  RunFrame(0.2);
+  EXPECT_EQ(BoxText(), tip);
+  RunFor(3.5);
+  Admit();
 }
 
 }  // namespace
