@@ -13,7 +13,28 @@ using games::match::MatchMessage;
 using testing::ElementsAre;
 using Message = framework::AG_FactoryMessage;
 
-using AutomaticPlayer = support::MatchTest;
+class AutomaticPlayer : public support::MatchTest {
+ protected:
+  /// Shows a result, and fails the link in the frame that the player's time on it is up, before its hand moves: heard
+  /// between frames, as the first thing of that frame.
+  void FailTheLinkAsTheTimeOnTheResultIsUp() {
+    StartGame(kEightBall);
+    SendBytes(MatchMessage::kGameResult, XConvert::ToByte(games::eightball::EB_GameResultServerDef{{.cWinPos = 2}}));
+    ASSERT_TRUE(RunUntil([&] { return Flow().m_gameResultManage->IsShow(); }));
+    RunFor(4.9);
+    ASSERT_TRUE(Flow().m_gameResultManage->IsShow());
+    CutLink();
+    const auto pump = engine::Scenes::FindFirst<framework::SimpleMsgDispatch>();
+    ASSERT_TRUE(AwaitOutside([&] {
+      pump->RefreshNetMsg();
+      return !Flow().m_gameResultManage->IsShow();
+    }));
+    ASSERT_EQ(BoxText(), Tip());
+    RunFrame(0.2);
+  }
+
+  static std::string Tip() { return framework::GlobeText::GetBaseText(framework::Tips::networkUnstable); }
+};
 
 // The server tells of the winner's leaving right after the result, and both may come before a frame ends.
 TEST_F(AutomaticPlayer, NamesAWinnerWhoLeavesAsTheResultComes) {
@@ -26,28 +47,21 @@ TEST_F(AutomaticPlayer, NamesAWinnerWhoLeavesAsTheResultComes) {
   EXPECT_THAT(said, ElementsAre("Mira wins after 0 shots"));
 }
 
-// The link fails in the frame that the player's time on the result is up, before its hand moves: the panel has gone,
-// and the tip's retry is what comes next, not another table asked for on a link that is closed.
+// The panel has gone, and the tip's retry is what comes next, not another table asked for on a link that is closed.
 TEST_F(AutomaticPlayer, PressesNothingOnAResultThatAFailedLinkHidAsItsTimeWasUp) {
   AutoPlayer player({.matches = 2});
-  StartGame(kEightBall);
-  SendBytes(MatchMessage::kGameResult, XConvert::ToByte(games::eightball::EB_GameResultServerDef{{.cWinPos = 2}}));
-  ASSERT_TRUE(RunUntil([&] { return Flow().m_gameResultManage->IsShow(); }));
-  RunFor(4.9);
-  ASSERT_TRUE(Flow().m_gameResultManage->IsShow());
-  CutLink();
-  // Heard between frames, as the first thing of the frame that ends the wait.
-  const auto pump = engine::Scenes::FindFirst<framework::SimpleMsgDispatch>();
-  ASSERT_TRUE(AwaitOutside([&] {
-    pump->RefreshNetMsg();
-    return !Flow().m_gameResultManage->IsShow();
-  }));
-  const std::string tip = framework::GlobeText::GetBaseText(framework::Tips::networkUnstable);
-  ASSERT_EQ(BoxText(), tip);
-  RunFrame(0.2);
-  EXPECT_EQ(BoxText(), tip);
+  ASSERT_NO_FATAL_FAILURE(FailTheLinkAsTheTimeOnTheResultIsUp());
+  EXPECT_EQ(BoxText(), Tip());
   RunFor(3.5);
   Admit();
+}
+
+// After the last match it leaves all the same, before the tip's retry, though its hand never reached the panel.
+TEST_F(AutomaticPlayer, LeavesAfterTheLastMatchWhenAFailedLinkHidTheResultAsItsTimeWasUp) {
+  AutoPlayer player({.matches = 1});
+  ASSERT_NO_FATAL_FAILURE(FailTheLinkAsTheTimeOnTheResultIsUp());
+  RunFor(1);
+  EXPECT_EQ(ReturnRecord()["iUserID"], Value(kOwnId));
 }
 
 }  // namespace
