@@ -26,6 +26,8 @@ constexpr std::string_view kLinked = "strMsgType=socketLinkSuccess";
 constexpr std::string_view kSimulated = "shot info -> time";
 /// Each player reports the start of each turn's clock (40983) as the turn opens.
 constexpr std::string_view kTurnOpened = "SendMsg() msgType=0xA017,";
+/// What a player logs as it writes the record of a room's game.
+constexpr std::string_view kRoomGameRecorded = "generate the rawJson: [";
 constexpr auto kLongestMatch = 500s;  // Far more than it takes, for a busy machine under the sanitizers.
 
 struct Game {
@@ -56,6 +58,9 @@ size_t ShotsLostWithALink(std::string_view log) {
   }
   return lost;
 }
+
+/// Whether the player gave up a link before its first turn opened, so that the game may have started while it was away.
+bool GaveUpALinkBeforeItsFirstTurn(std::string_view log) { return log.find(kLinkGivenUp) < log.find(kTurnOpened); }
 
 class Match : public testing::Test {
  protected:
@@ -290,12 +295,14 @@ TEST_F(Match, TwoMeetInAPrivateRoomByItsCodeAndItsOwnerDisbandsIt) {
   Launch(1, 0);
   ExpectAgreement();
   for (int userId = 100'001; Player & player : m_players) {
+    const std::string log = player.process->Log();
     EXPECT_THAT(player.process->Output(), HasSubstr("The room has closed"));
-    EXPECT_THAT(player.process->Log(),
-                testing::AllOf(HasSubstr("TotalGameHands: 1,"), HasSubstr("Money: 500, PlayCount: 1"),
-                               HasSubstr("Money: -500, PlayCount: 1")));
-    EXPECT_THAT(ReadTextFile(player.data / fmt::format("fd_record_{}/1.dat", userId++)),
-                HasSubstr(R"({"game_id":2009,"fd_game_num":1,"room_code":360801,)"));
+    EXPECT_THAT(log, testing::AllOf(HasSubstr("TotalGameHands: 1,"), HasSubstr("Money: 500, PlayCount: 1"),
+                                    HasSubstr("Money: -500, PlayCount: 1")));
+    // The room's game is recorded as its start ends on the table; one who came back to it after the start has none.
+    const auto record = player.data / fmt::format("fd_record_{}/1.dat", userId++);
+    if (Contains(log, kRoomGameRecorded) || !GaveUpALinkBeforeItsFirstTurn(log))
+      EXPECT_THAT(ReadTextFile(record), HasSubstr(R"({"game_id":2009,"fd_game_num":1,"room_code":360801,)"));
   }
 }
 
