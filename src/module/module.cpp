@@ -2,6 +2,8 @@
 
 #include "content/settings/app_settings.h"
 #include "engine/assets/catalogs.h"
+#include "framework/config/globe_text.h"
+#include "framework/settings/language_factory.h"
 #include "framework/start/start_services.h"
 #include "framework/state/client_context.h"
 #include "games/shared/loading_layer.h"
@@ -27,8 +29,11 @@ void Wire() {
   framework::StartServices::Get().findSlotGameScene = [](int gameId) {
     return FindSlotGameScene(gameId, content::AppSettings::GetCurCDN());
   };
-  // Each match scene shows the loading screen while its labels load.
-  framework::StartServices::Get().addressesOutsideLabels = {games::shared::BLD_LoadingLayer::kAddress};
+  // Each match scene shows the loading screen while its labels load, and reads the base texts of its language.
+  framework::StartServices::Get().addressesOutsideLabels = {
+      games::shared::BLD_LoadingLayer::kAddress,
+      framework::GlobeText::BaseTextAddress(static_cast<int>(framework::Language::CHINESE)),
+      framework::GlobeText::BaseTextAddress(static_cast<int>(framework::Language::ENGLISH))};
 }
 
 Module::Module() {

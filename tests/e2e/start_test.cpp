@@ -86,8 +86,9 @@ TEST_F(Start, AServerKilledInMidDownloadGivesABoxWhoseButtonReturnsToTheLogin) {
   EXPECT_EQ(client.ReturnRecord()["iBackScene"], Value(1));
 }
 
-/// A new version of the content with the bundle that the game scenes load by address as they open, and no label names.
-class StartWithLoadingScreen : public EngineTest {
+/// A new version of the content with the bundles that the game scenes load by address as they open, the loading screen
+/// and the base texts, and no label names.
+class StartWithWhatScenesLoadByAddress : public EngineTest {
  protected:
   const ServedContent content{{
       {"config/bundle.json", R"({"address": "Games_Resource/Config"})"},
@@ -98,29 +99,37 @@ class StartWithLoadingScreen : public EngineTest {
       {"billiards/loading/bundle.json",
        R"({"addresses": {"Games_Resource/Billiards_Game/Prefabs/UI/lobby/bld_loading_Layer.prefab": "bld_loading_Layer"}})"},
       {"billiards/loading/bld_loading_Layer.json", R"({"Image": {"color": "#050e18"}})"},
+      {"texts/bundle.json",
+       R"({"addresses": {"Games_Resource/Config/base_text_0.txt": "base_text",
+                         "Games_Resource/Config/base_text_1.txt": "base_text"}})"},
+      {"texts/base_text.txt", "loading = Loading\n"},
       {"scenes/Blue.scene.json",
        R"({"children": [{"name": "Canvas", "Canvas": {}, "children": [{"name": "Sky", "Image": {"color": "#0000ff"}}]}]})"},
   }};
 };
 
-TEST_F(StartWithLoadingScreen, FetchesItWithTheLabelsOrFailsWithTheStartsOwnMessage) {
+TEST_F(StartWithWhatScenesLoadByAddress, FetchesThemWithTheLabelsOrFailsWithTheStartsOwnMessage) {
   {
     ServerProcess server({"--content", content.Folder()});
     ClientProcess client(server.StartRecord("eightball", 1), None);
     ASSERT_TRUE(client.Logs("The scene is now Blue"));
     EXPECT_THAT(server.Log(), testing::ContainsRegex("billiards_loading_[0-9a-f]+.bundle\": 200"));
+    EXPECT_THAT(server.Log(), testing::ContainsRegex("texts_[0-9a-f]+.bundle\": 200"));
     EXPECT_EQ(client.Stop(), 0);
   }
-  for (const char* fault : {"files:missing", "files:corrupt"}) {
-    SCOPED_TRACE(fault);
-    ServerProcess server({"--content", content.Folder(), "--fault", "files:only=billiards_loading", fault});
-    ClientProcess client(server.StartRecord("eightball", 1), None);
-    ASSERT_TRUE(
-        client.Logs("The start has failed: Download assets failed! "
-                    "[Games_Resource/Billiards_Game/Prefabs/UI/lobby/bld_loading_Layer.prefab]"));
-    EXPECT_THAT(client.Log(), Not(HasSubstr("The scene is now Blue")));
-    EXPECT_THAT(client.Log(), Not(HasSubstr("exception")));
-    EXPECT_EQ(client.Stop(), 0);
+  for (const char* bundle : {"files:only=billiards_loading", "files:only=texts_"}) {
+    for (const char* fault : {"files:missing", "files:corrupt"}) {
+      SCOPED_TRACE(fmt::format("{} {}", bundle, fault));
+      ServerProcess server({"--content", content.Folder(), "--fault", bundle, fault});
+      ClientProcess client(server.StartRecord("eightball", 1), None);
+      ASSERT_TRUE(
+          client.Logs("The start has failed: Download assets failed! "
+                      "[Games_Resource/Billiards_Game/Prefabs/UI/lobby/bld_loading_Layer.prefab,"
+                      "Games_Resource/Config/base_text_0.txt,Games_Resource/Config/base_text_1.txt]"));
+      EXPECT_THAT(client.Log(), Not(HasSubstr("The scene is now Blue")));
+      EXPECT_THAT(client.Log(), Not(HasSubstr("exception")));
+      EXPECT_EQ(client.Stop(), 0);
+    }
   }
 }
 

@@ -40,6 +40,10 @@ std::string LookUp(const GlobeText::Table& table, const std::string& key, const 
 
 }  // namespace
 
+std::string GlobeText::BaseTextAddress(int languageType) {
+  return fmt::format("Games_Resource/Config/base_text_{}.txt", languageType);
+}
+
 void GlobeText::ReadBaseText(const std::string& fileName, int type) {
   Table& table = Service<GlobeText>().BaseTextDictionary;
   if (table.empty()) table = ReadDicText(fileName, type);

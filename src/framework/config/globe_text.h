@@ -13,6 +13,8 @@ class GlobeText {
   /// As a `type`: a built-in text, not one from the asset cache.
   static constexpr int kBuiltIn = -1;
 
+  /// Where the scenes read the base texts in a language (`GlobalParams().m_iLanguageType`).
+  static std::string BaseTextAddress(int languageType);
   /// Each reads only while it has nothing, so the first file stays until ResetText.
   static void ReadBaseText(const std::string& fileName, int type = kBuiltIn);
   static void ReadGameText(const std::string& fileName, int type = kBuiltIn);

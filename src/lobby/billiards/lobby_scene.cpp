@@ -44,7 +44,7 @@ void BLD_LobbyScene::InitBefore() {
   GdUtil::Init<BLD_PlayerNode, FactoryTableItem, BLD_GlobalParam>();
   GdUtil::GlobalParams().m_iLanguageType = start.iLaguageType;
   UseProfileLoginServer();
-  GlobeText::ReadBaseText(fmt::format("Games_Resource/Config/base_text_{}.txt", start.iLaguageType));
+  GlobeText::ReadBaseText(GlobeText::BaseTextAddress(start.iLaguageType));
   BLD_SoundManage::Init();
   SoundFactory::GetInstance()->SetAssetType(AssetUtil::kSceneAssets);
 

@@ -97,8 +97,7 @@ void MatchScene::InitBefore() {
   params.SetGameInfo(ServerProfiles::GetHttpURL(), ServerProfiles::GetHttpURLBak());
   TakeServerToEnter();
 
-  GlobeText::ReadBaseText(fmt::format("Games_Resource/Config/base_text_{}.txt", params.m_iLanguageType),
-                          AssetUtil::kSceneAssets);
+  GlobeText::ReadBaseText(GlobeText::BaseTextAddress(params.m_iLanguageType), AssetUtil::kSceneAssets);
   AG_GameText::ClearText();
   if (AgentProfiles::IsTest()) BaseGameSendMsg::ResetGameStrVersion("V1.01");
   BaseGameSendMsg::ResetGameSelfVersion(1);
