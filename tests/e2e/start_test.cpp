@@ -117,15 +117,15 @@ TEST_F(StartWithWhatScenesLoadByAddress, FetchesThemWithTheLabelsOrFailsWithTheS
     EXPECT_THAT(server.Log(), testing::ContainsRegex("texts_[0-9a-f]+.bundle\": 200"));
     EXPECT_EQ(client.Stop(), 0);
   }
-  for (const char* bundle : {"files:only=billiards_loading", "files:only=texts_"}) {
+  const std::pair<const char*, const char*> failing[] = {
+      {"files:only=billiards_loading", "Games_Resource/Billiards_Game/Prefabs/UI/lobby/bld_loading_Layer.prefab"},
+      {"files:only=texts_", "Games_Resource/Config/base_text_0.txt"}};
+  for (const auto& [bundle, address] : failing) {
     for (const char* fault : {"files:missing", "files:corrupt"}) {
       SCOPED_TRACE(fmt::format("{} {}", bundle, fault));
       ServerProcess server({"--content", content.Folder(), "--fault", bundle, fault});
       ClientProcess client(server.StartRecord("eightball", 1), None);
-      ASSERT_TRUE(
-          client.Logs("The start has failed: Download assets failed! "
-                      "[Games_Resource/Billiards_Game/Prefabs/UI/lobby/bld_loading_Layer.prefab,"
-                      "Games_Resource/Config/base_text_0.txt,Games_Resource/Config/base_text_1.txt]"));
+      ASSERT_TRUE(client.Logs(fmt::format("The start has failed: Download assets failed! [{}]", address)));
       EXPECT_THAT(client.Log(), Not(HasSubstr("The scene is now Blue")));
       EXPECT_THAT(client.Log(), Not(HasSubstr("exception")));
       EXPECT_EQ(client.Stop(), 0);

@@ -1,7 +1,6 @@
 #include "framework/start/sync_resource_scene.h"
 
 #include "engine/assets/catalogs.h"
-#include "engine/core/text/strings.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "framework/config/agent_profiles.h"
@@ -133,18 +132,15 @@ Routine SyncResourceScene::DownloadLabels(std::vector<std::string> labels) {
   }
   // What the game scene loads by address as it opens, from the same catalog as the labels, at the end of their band.
   // Content without such an address has scenes that do not ask for it.
-  std::vector<std::string> addresses;
-  std::ranges::copy_if(StartServices::Get().addressesOutsideLabels, std::back_inserter(addresses),
-                       [](const std::string& address) { return !Catalogs::Locate(address).empty(); });
-  if (!addresses.empty()) {
-    const auto download = Catalogs::DownloadFor(addresses);
+  for (const std::string& address : StartServices::Get().addressesOutsideLabels) {
+    if (Catalogs::Locate(address).empty()) continue;
+    const auto download = Catalogs::DownloadFor({address});
     while (!download->IsDone()) co_await NextFrame();
-    const std::string named = Join(addresses, ",");
     if (download->Failed()) {
       Log::Error(download->ErrorText());
-      co_return Fail("Download assets failed! [" + named + "]");
+      co_return Fail("Download assets failed! [" + address + "]");
     }
-    Log::Info("[{}] download file num: {}", named, download->Bundles().size());
+    Log::Info("[{}] download file num: {}", address, download->Bundles().size());
   }
   if (m_iLoadingStatus != Status::Downloading) co_return;
   StartRoutine(LoadGameScene(GlobeData::GetInstance().m_resourceConfig.strLoadingScene));
