@@ -48,6 +48,34 @@ TEST_F(Routing, OneUnlockReleasesAnyNumberOfLocks) {
   EXPECT_EQ(NextMsg(*transport).iMsgType, 4);
 }
 
+// A tick's deliveries hand out first the exempt messages that were queued as they began; one that comes in meanwhile
+// waits behind the others, unless a lock holds those. Once nothing is left, the exempt ones come first again.
+TEST_F(Routing, ExemptMessagesThatComeDuringDeliveriesWaitBehindTheOthers) {
+  const auto transport = Offline();
+  /// 0 for none.
+  const auto next = [&] {
+    const auto message = transport->GetMsg();
+    return message ? message->iMsgType : 0;
+  };
+  const auto send = [&](int type) { transport->SendMsg(Bytes{1}, type); };
+  for (const int type : {2, 1, 4, 3}) send(type);
+  transport->BeginDelivery();
+  EXPECT_EQ(next(), 1);
+  send(5);
+  EXPECT_EQ(next(), 3);
+  EXPECT_EQ(next(), 2);
+  transport->LockMsg();
+  EXPECT_EQ(next(), 5);
+  EXPECT_EQ(next(), 0);
+  transport->UnlockMsg();
+  EXPECT_EQ(next(), 4);
+  EXPECT_EQ(next(), 0);
+
+  for (const int type : {6, 7}) send(type);
+  EXPECT_EQ(next(), 7);
+  EXPECT_EQ(next(), 6);
+}
+
 TEST_F(Routing, BroadcastsReachCommandsFirstAndSkipTheDestroyed) {
   struct View : Component, IGameLogicMediator {};
   std::vector<std::string> heard;

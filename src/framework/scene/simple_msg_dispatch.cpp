@@ -98,6 +98,7 @@ void SimpleMsgDispatch::UpdateFiftyMS() {
 void SimpleMsgDispatch::RefreshNetMsg() {
   // A receiver may destroy the pump, or the transport along with it.
   const auto isOpen = [this] { return IsAlive() && m_dispatcher; };
+  if (isOpen()) m_dispatcher->BeginDelivery();
   for (int delivered = 0;; ++delivered) {
     // The changes of the link come after the messages that came before them.
     if (delivered == kMostMessagesInTick) return;

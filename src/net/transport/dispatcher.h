@@ -63,6 +63,8 @@ class IDispatcher {
   }
   /// Takes the next message that may be delivered now.
   virtual std::optional<Decompression> GetMsg() = 0;
+  /// The pump calls it as each tick's deliveries begin.
+  virtual void BeginDelivery() {}
   virtual std::optional<SocketStatusInfo> GetSocketStatus() = 0;
   virtual void AddNoLockMsgType(int /*msgType*/) {}
 
@@ -71,13 +73,20 @@ class IDispatcher {
   virtual int SendList(const RecordList& records, int msgType) = 0;
 };
 
-/// The three queues of a transport, and the order in which they are drained.
+/// The three queues of a transport, and the order in which they are drained: the lock-exempt messages first, and the
+/// others while it is unlocked.
+///
+/// A tick's deliveries hand out first only the lock-exempt messages that were queued as they began. Those that come in
+/// while they go on wait behind the others that may be delivered, so that a stream of them that comes faster than they
+/// are handled cannot keep the others waiting tick after tick. Once nothing is left to deliver, the lock-exempt
+/// messages come first again, whenever they came.
 class QueuedDispatcher : public IDispatcher {
  public:
   void LockMsg() override { m_isLock = true; }
   void UnlockMsg() override { m_isLock = false; }
   void CleanAllMsg() override;
   std::optional<Decompression> GetMsg() override;
+  void BeginDelivery() override { m_iExemptFirst = m_queNoLockMsg.Size(); }
   std::optional<SocketStatusInfo> GetSocketStatus() override { return m_queSocketExp.Pop(); }
 
  protected:
@@ -89,7 +98,11 @@ class QueuedDispatcher : public IDispatcher {
   StatusQueue m_queSocketExp;
 
  private:
+  static constexpr size_t kAllExemptFirst = SIZE_MAX;
+
   std::atomic<bool> m_isLock = false;
+  /// How many more lock-exempt messages go before the others. The main thread's alone.
+  size_t m_iExemptFirst = kAllExemptFirst;
 };
 
 using DispatcherRef = Held<IDispatcher>;

@@ -1,7 +1,8 @@
-// A server that throws props at the player over a real socket, as fast as the client takes them.
+// A server that floods the player over a real socket with valid messages, as fast as the client takes them.
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include "games/eightball/records.h"
 #include "games/match/chat/prop_layer.h"
@@ -72,6 +73,52 @@ TEST_F(PropFlood, KeepsFewPropsInFlightTheLinkAnsweringAndTheGameGoingOn) {
 
   Say(MatchMessage::kHitServer, eightball::EB_HitServerDef{{.cTableNumExtra = 1}});
   RunFor(3);
+  EXPECT_FALSE(Shoot({1, 0}, 0.3f).empty());
+  EXPECT_TRUE(IsLinked());
+}
+
+class ChatFlood : public support::MatchTest {
+ protected:
+  /// Takes a while over each phrase, as a client that shows them more slowly than they come.
+  struct Pacer : Component {
+    void OnEnable() override {
+      for (const auto end = steady_clock::now() + microseconds(20); steady_clock::now() < end;)
+        std::this_thread::yield();
+    }
+  };
+};
+
+// Phrases are exempt from the lock, as the link test is. A stream of them that comes faster than the client shows them
+// still leaves each tick room for the ordinary messages, so a turn that comes during it opens at once.
+TEST_F(ChatFlood, StillLetsATurnThatComesDuringItOpen) {
+  constexpr double kWithin = 3;
+  StartGame(kEightBall);
+  const int echoesBefore = CountSent(Message::NETWORK_TEST_MSG);
+  const Ref<Pacer> pacer = Flow().m_chatAniLayer->At("Other_QuickWord")->Add<Pacer>();
+  const Bytes chat = XConvert::ToByte(FaceChatMsgDef{.SenderPos = 1, .ChatType = GameChatType::Quick, .ChatIndex = 1});
+  std::optional<double> sentAt, openedAt;
+  bool echoed = false;
+  const ListenerId listener =
+      Flow().TurnStarted.Add(Owner::Nobody(), [&](const HitServerDef&) { openedAt = Clock::Now(); });
+  const double start = Clock::Now();
+  Stream(Message::GAME_FACE_CHAT_MSG, chat, [&] {
+    // Once the client is well behind the stream.
+    if (!sentAt && Clock::Now() - start >= 1) {
+      SendBytes(MatchMessage::kHitServer, XConvert::ToByte(eightball::EB_HitServerDef{{.cTableNumExtra = 1}}));
+      sentAt = Clock::Now();
+    }
+    if (!openedAt && (!sentAt || Clock::Now() - *sentAt < kWithin)) return true;
+    // The link test, which is exempt too, is still answered while they come.
+    echoed = CountSent(Message::NETWORK_TEST_MSG) > echoesBefore;
+    return false;
+  });
+  pacer->DestroyNow();
+  Flow().TurnStarted.Remove(listener);
+  ASSERT_TRUE(openedAt) << "no turn within " << kWithin << " s of the flood";
+  EXPECT_EQ(TakeSent<eightball::EB_HitTimeBeginDef>(eightball::EB_FactoryMessage::EB_HIT_TIME_BEGIN_MSG)
+                .cNowPlayerTableNumExtra,
+            1);
+  EXPECT_TRUE(echoed);
   EXPECT_FALSE(Shoot({1, 0}, 0.3f).empty());
   EXPECT_TRUE(IsLinked());
 }
