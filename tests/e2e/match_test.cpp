@@ -250,13 +250,16 @@ TEST_F(Match, ASnookerPlayerKilledJustAfterAColourComesBackToTheSameTable) {
   ASSERT_TRUE(
       Eventually([&] { return testing::Value(m_players[0].process->Output(), testing::ContainsRegex("pots 1[1-6]")); },
                  kLongestMatch));
+  // Its frame shows it offline on the other table until it is back. On a busy machine its link may have failed and
+  // come back before, so only what is told after the kill counts.
+  constexpr std::string_view kDroppedOut = ", user 100001) has dropped out", kBack = ", user 100001) is back";
+  const auto toldOfIt = [&](std::string_view what) { return Occurrences(m_players[1].process->Log(), what); };
+  const size_t droppedOut = toldOfIt(kDroppedOut), back = toldOfIt(kBack);
   m_players[0].process->Kill();
-  // Its frame shows it offline on the other table until it is back.
-  EXPECT_TRUE(m_players[1].process->Logs("The opponent at local seat 0 (server seat "));
-  EXPECT_THAT(m_players[1].process->Log(), HasSubstr(", user 100001) has dropped out"));
+  EXPECT_TRUE(Eventually([&] { return toldOfIt(kDroppedOut) > droppedOut; }, 60s));
   Launch(0);
   EXPECT_GE(ExpectAgreement(), 1);
-  EXPECT_THAT(m_players[1].process->Log(), HasSubstr(", user 100001) is back"));
+  EXPECT_GT(toldOfIt(kBack), back);
   // Its first turn after coming back is in the middle of the frame, not the start of another.
   ASSERT_FALSE(m_players[0].turns.empty());
   EXPECT_GT(m_players[0].turns.begin()->first, 0);
