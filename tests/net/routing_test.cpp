@@ -48,9 +48,9 @@ TEST_F(Routing, OneUnlockReleasesAnyNumberOfLocks) {
   EXPECT_EQ(NextMsg(*transport).iMsgType, 4);
 }
 
-// A tick's deliveries hand out first the exempt messages that were queued as they began; one that comes in meanwhile
-// waits behind the others, unless a lock holds those. Once nothing is left, the exempt ones come first again.
-TEST_F(Routing, ExemptMessagesThatComeDuringDeliveriesWaitBehindTheOthers) {
+// A tick hands out no more than so many exempt messages before the others, however many come; the rest follow them,
+// unless a lock holds the others. The next tick has them first again.
+TEST_F(Routing, AStreamOfExemptMessagesLeavesEachTickRoomForTheOthers) {
   const auto transport = Offline();
   /// 0 for none.
   const auto next = [&] {
@@ -58,20 +58,21 @@ TEST_F(Routing, ExemptMessagesThatComeDuringDeliveriesWaitBehindTheOthers) {
     return message ? message->iMsgType : 0;
   };
   const auto send = [&](int type) { transport->SendMsg(Bytes{1}, type); };
-  for (const int type : {2, 1, 4, 3}) send(type);
+  constexpr size_t kFirst = QueuedDispatcher::kExemptFirstInTick;
+  for (const int type : {2, 4}) send(type);
+  for (size_t each = 0; each < kFirst + 2; ++each) send(1);
   transport->BeginDelivery();
-  EXPECT_EQ(next(), 1);
-  send(5);
-  EXPECT_EQ(next(), 3);
+  for (size_t each = 0; each < kFirst; ++each) ASSERT_EQ(next(), 1);
   EXPECT_EQ(next(), 2);
   transport->LockMsg();
-  EXPECT_EQ(next(), 5);
-  EXPECT_EQ(next(), 0);
+  EXPECT_EQ(next(), 1);
   transport->UnlockMsg();
   EXPECT_EQ(next(), 4);
+  EXPECT_EQ(next(), 1);
   EXPECT_EQ(next(), 0);
 
   for (const int type : {6, 7}) send(type);
+  transport->BeginDelivery();
   EXPECT_EQ(next(), 7);
   EXPECT_EQ(next(), 6);
 }

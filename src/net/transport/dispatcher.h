@@ -76,17 +76,18 @@ class IDispatcher {
 /// The three queues of a transport, and the order in which they are drained: the lock-exempt messages first, and the
 /// others while it is unlocked.
 ///
-/// A tick's deliveries hand out first only the lock-exempt messages that were queued as they began. Those that come in
-/// while they go on wait behind the others that may be delivered, so that a stream of them that comes faster than they
-/// are handled cannot keep the others waiting tick after tick. Once nothing is left to deliver, the lock-exempt
-/// messages come first again, whenever they came.
+/// A tick's deliveries hand out at most kExemptFirstInTick lock-exempt messages before the others, however many come,
+/// so that a stream of them that comes faster than they are handled cannot keep the others waiting tick after tick;
+/// the rest of them follow the others. No tick of a game that is not flooded comes near it.
 class QueuedDispatcher : public IDispatcher {
  public:
   void LockMsg() override { m_isLock = true; }
   void UnlockMsg() override { m_isLock = false; }
   void CleanAllMsg() override;
+  static constexpr size_t kExemptFirstInTick = 1024;
+
   std::optional<Decompression> GetMsg() override;
-  void BeginDelivery() override { m_iExemptFirst = m_queNoLockMsg.Size(); }
+  void BeginDelivery() override { m_iExemptFirst = kExemptFirstInTick; }
   std::optional<SocketStatusInfo> GetSocketStatus() override { return m_queSocketExp.Pop(); }
 
  protected:
@@ -98,11 +99,10 @@ class QueuedDispatcher : public IDispatcher {
   StatusQueue m_queSocketExp;
 
  private:
-  static constexpr size_t kAllExemptFirst = SIZE_MAX;
-
   std::atomic<bool> m_isLock = false;
-  /// How many more lock-exempt messages go before the others. The main thread's alone.
-  size_t m_iExemptFirst = kAllExemptFirst;
+  /// How many more lock-exempt messages go before the others in this tick; no bound until the pump's first tick. The
+  /// main thread's alone.
+  size_t m_iExemptFirst = SIZE_MAX;
 };
 
 using DispatcherRef = Held<IDispatcher>;

@@ -90,11 +90,6 @@ class SyncQueue {
     return item;
   }
 
-  size_t Size() const {
-    const std::lock_guard lock(m_mutex);
-    return m_items.size();
-  }
-
   void Clear() {
     {
       const std::lock_guard lock(m_mutex);
@@ -113,7 +108,7 @@ class SyncQueue {
   }
 
  private:
-  mutable std::mutex m_mutex;
+  std::mutex m_mutex;
   std::condition_variable m_room;
   std::deque<T> m_items;
 };
