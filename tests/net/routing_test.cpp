@@ -58,7 +58,7 @@ TEST_F(Routing, AStreamOfExemptMessagesLeavesEachTickRoomForTheOthers) {
     return message ? message->iMsgType : 0;
   };
   const auto send = [&](int type) { transport->SendMsg(Bytes{1}, type); };
-  constexpr size_t kFirst = QueuedDispatcher::kExemptFirstInTick;
+  constexpr size_t kFirst = QueuedDispatcher::kMostQueued;
   for (const int type : {2, 4}) send(type);
   for (size_t each = 0; each < kFirst + 2; ++each) send(1);
   transport->BeginDelivery();

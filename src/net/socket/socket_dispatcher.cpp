@@ -7,12 +7,11 @@ namespace net {
 namespace {
 
 constexpr size_t kReceiveBufferSize = 4096;
-/// Messages that the reader may queue before it waits for the main thread. The rest stay in the socket, whose window
-/// then holds the server back; no server message is lost.
-constexpr size_t kMostQueued = 1024;
-/// The same while a lock holds the ordinary messages back. The reader goes on past the usual bound, so that the
-/// lock-exempt messages behind them (the link test, above all) are still read during a replay; this bound only keeps
-/// a server that floods the whole lock long from growing the queue without end.
+/// The reader queues up to `kMostQueued` messages before it waits for the main thread. The rest stay in the socket,
+/// whose window then holds the server back; no server message is lost. This is the bound while a lock holds the
+/// ordinary messages back: the reader goes on past the usual one, so that the lock-exempt messages behind them (the
+/// link test, above all) are still read during a replay; it only keeps a server that floods the whole lock long from
+/// growing the queue without end.
 constexpr size_t kMostQueuedWhileLocked = 16384;
 
 struct SocketHook {

@@ -76,18 +76,20 @@ class IDispatcher {
 /// The three queues of a transport, and the order in which they are drained: the lock-exempt messages first, and the
 /// others while it is unlocked.
 ///
-/// A tick's deliveries hand out at most kExemptFirstInTick lock-exempt messages before the others, however many come,
-/// so that a stream of them that comes faster than they are handled cannot keep the others waiting tick after tick;
-/// the rest of them follow the others. No tick of a game that is not flooded comes near it.
+/// A tick's deliveries hand out at most kMostQueued lock-exempt messages before the others, however many come, so that
+/// a stream of them that comes faster than they are handled cannot keep the others waiting tick after tick; the rest of
+/// them follow the others. A tick begins with no more than that many queued, so only a stream that refills the queue
+/// during the tick reaches the bound.
 class QueuedDispatcher : public IDispatcher {
  public:
+  /// Messages that a reader may queue before it waits for the main thread.
+  static constexpr size_t kMostQueued = 1024;
+
   void LockMsg() override { m_isLock = true; }
   void UnlockMsg() override { m_isLock = false; }
   void CleanAllMsg() override;
-  static constexpr size_t kExemptFirstInTick = 1024;
-
   std::optional<Decompression> GetMsg() override;
-  void BeginDelivery() override { m_iExemptFirst = kExemptFirstInTick; }
+  void BeginDelivery() override { m_iExemptFirst = kMostQueued; }
   std::optional<SocketStatusInfo> GetSocketStatus() override { return m_queSocketExp.Pop(); }
 
  protected:
